@@ -1,0 +1,35 @@
+#include "Engine/Assets/Files.h"
+
+#include "Engine/Core/Log.h"
+#include "Platform/Host.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+std::filesystem::path AssetPath(const std::filesystem::path& relative) {
+    return Platform::ThisDevice().assetFolder / relative;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        Fail("{}: cannot be read", file.string());
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+Json ReadJson(const std::filesystem::path& file) {
+    try {
+        return Json::parse(ReadFile(file));
+    } catch (const Json::exception& error) {
+        Fail("{}: {}", file.string(), error.what());
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#include "Engine/Graphics/Font.h"
+
+#include "Engine/Assets/Files.h"
+#include "Engine/Core/Math.h"
+
+#include <bit>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+constexpr char32_t Replacement = 0xfffd;
+constexpr char32_t LastCharacter = 0x10ffff;
+
+const Platform::Typeface& TypefaceFor(char32_t character) {
+    static const Platform::Typeface main(AssetPath("fonts/main.otf"));
+    static const Platform::Typeface fallback(AssetPath("fonts/fallback.ttf"));
+    return main.Has(character) ? main : fallback;
+}
+
+}  // namespace
+
+float Font::Advance(char32_t character) {
+    static std::unordered_map<char32_t, float> advances;
+    const auto [entry, isNew] = advances.try_emplace(character);
+    if (isNew) {
+        entry->second = TypefaceFor(character).Advance(character);
+    }
+    return entry->second;
+}
+
+Platform::Typeface::Glyph Font::Rasterize(char32_t character, int sizePixels, bool outline) {
+    return TypefaceFor(character).Rasterize(character, sizePixels,
+                                            outline ? std::max(1, RoundToInt(sizePixels * OutlineWidth)) : 0);
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string decoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int length = std::countl_one(lead);
+        char32_t character = lead & (0x7f >> length);
+        int missing = std::max(length - 1, 0);
+        for (; missing > 0 && at < text.size() && (text[at] & 0xc0) == 0x80; --missing) {
+            character = character << 6 | (text[at++] & 0x3f);
+        }
+        const bool isSurrogate = character >= 0xd800 && character <= 0xdfff;
+        const bool isValid = length != 1 && length <= 4 && missing == 0 && character <= LastCharacter && !isSurrogate;
+        decoded += isValid ? character : Replacement;
+    }
+    return decoded;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string encoded;
+    for (const char32_t character : text) {
+        const int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+        encoded += static_cast<char>((following ? 0xff80 >> following : 0) | character >> (6 * following));
+        for (int index = following - 1; index >= 0; --index) {
+            encoded += static_cast<char>(0x80 | (character >> (6 * index) & 0x3f));
+        }
+    }
+    return encoded;
+}
+
+}  // namespace Engine

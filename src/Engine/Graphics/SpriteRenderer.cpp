@@ -1,0 +1,118 @@
+#include "Engine/Graphics/SpriteRenderer.h"
+
+#include "Engine/Graphics/Painter.h"
+
+namespace Engine {
+namespace {
+constexpr int SidesPerHole = 16;
+/// Holes that have moved less than this, in the sprite's units, keep their triangles.
+constexpr float SameHoleTolerance = 1e-3f;
+
+using Triangle = std::array<int, 3>;
+
+/// Whether `point` lies inside the circle through the corners of a counter-clockwise triangle.
+bool IsInCircumcircle(const std::vector<Vec2>& points, Triangle triangle, Vec2 point) {
+    double sum = 0;
+    for (int corner = 0; corner < 3; ++corner) {
+        const Vec2 a = points[triangle[corner]] - point;
+        const Vec2 b = points[triangle[(corner + 1) % 3]] - point;
+        const Vec2 c = points[triangle[(corner + 2) % 3]] - point;
+        sum += (double{a.x} * a.x + double{a.y} * a.y) * (double{b.x} * c.y - double{b.y} * c.x);
+    }
+    return sum > 0;
+}
+
+/// The Delaunay triangles of points whose first four are the corners of a rectangle around the rest.
+std::vector<Triangle> Triangulate(const std::vector<Vec2>& points) {
+    std::vector<Triangle> triangles{{0, 1, 2}, {0, 2, 3}};
+    for (int added = 4; added < std::ssize(points); ++added) {
+        std::vector<std::pair<int, int>> rim;
+        std::erase_if(triangles, [&](Triangle triangle) {
+            if (!IsInCircumcircle(points, triangle, points[added])) {
+                return false;
+            }
+            for (int corner = 0; corner < 3; ++corner) {
+                const int from = triangle[corner];
+                const int to = triangle[(corner + 1) % 3];
+                if (std::erase(rim, std::pair{to, from}) == 0) {
+                    rim.emplace_back(from, to);
+                }
+            }
+            return true;
+        });
+        for (const auto& [from, to] : rim) {
+            triangles.push_back({from, to, added});
+        }
+    }
+    return triangles;
+}
+
+/// Each hole is a fan of triangles around its centre, which is left out.
+void Perforate(const Rect& rect, const std::vector<Affine>& holes, std::vector<Vec2>& points,
+               std::vector<int>& indices) {
+    points = {rect.min, rect.At(Anchor::BottomRight), rect.max, rect.At(Anchor::TopLeft)};
+    const Rect inside{rect.At(Vec2::All(0.001f)), rect.At(Vec2::All(0.999f))};
+    std::vector<int> centres;
+    for (const Affine& hole : holes) {
+        if (!inside.Contains(hole.origin)) {
+            continue;
+        }
+        centres.push_back(static_cast<int>(points.size()));
+        points.push_back(hole.origin);
+        for (int side = 0; side < SidesPerHole; ++side) {
+            const Vec2 point = hole * Vec2{1, 0}.Rotated(360.0f * side / SidesPerHole);
+            points.push_back(
+                {std::clamp(point.x, inside.min.x, inside.max.x), std::clamp(point.y, inside.min.y, inside.max.y)});
+        }
+    }
+    indices.clear();
+    for (const Triangle& triangle : Triangulate(points)) {
+        if (std::ranges::find_first_of(triangle, centres) == triangle.end()) {
+            indices.insert(indices.end(), triangle.begin(), triangle.end());
+        }
+    }
+}
+
+}  // namespace
+
+void SpriteRenderer::Draw(Painter& painter) {
+    if (!sprite) {
+        return;
+    }
+    const Rect rect = Rect::Around({}, Size());
+    const std::vector<Affine> holes = masked ? Holes() : std::vector<Affine>{};
+    if (!holes.empty()) {
+        const auto isSame = [](const Affine& a, const Affine& b) {
+            return Distance(a.origin, b.origin) + Distance(a.xAxis, b.xAxis) < SameHoleTolerance;
+        };
+        if (rect != perforation.rect || !std::ranges::equal(holes, perforation.holes, isSame)) {
+            perforation = {rect, holes};
+            Perforate(rect, holes, perforation.points, perforation.triangles);
+        }
+        painter.Mesh(sprite, rect, color, perforation.points, perforation.triangles);
+    } else if (sprite.IsSliced()) {
+        painter.Sliced(sprite, rect, color, 1 / ArtUnitsPerWorldUnit);
+    } else {
+        painter.Quad(sprite, rect, color);
+    }
+}
+
+std::vector<Affine> SpriteRenderer::Holes() const {
+    const Object* group = &Root();
+    while (group && !group->sortingGroup) {
+        group = group->Parent();
+    }
+    std::vector<Affine> holes;
+    if (!group) {
+        return holes;
+    }
+    const Affine toLocal = Root().WorldMatrix().Inverse();
+    for (const SpriteMask* mask : group->GetAllInChildren<SpriteMask>(false)) {
+        if (mask->IsRunning()) {
+            holes.push_back(toLocal * mask->Root().WorldMatrix() * Affine::Of({}, 0, Vec2::All(mask->radius)));
+        }
+    }
+    return holes;
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Scene/Object.h"
+
+namespace Engine {
+
+class Painter;
+
+/// A component with a place in the picture. Within a sorting group, lower orders lie behind higher ones, and equal
+/// orders lie in tree order.
+class Visual : public Component {
+public:
+    int order = 0;
+    Color color;
+
+    /// Draws in its object's own units.
+    virtual void Draw(Painter&) {}
+};
+
+/// A running visual, with what it inherits from the objects above it.
+struct Placed {
+    Visual* visual;
+    Affine toWorld;
+    Rect rect;  ///< Its object's, in that object's units.
+    float alpha = 1;
+    std::optional<Rect> clip;  ///< In world units.
+    bool takesTaps = true;
+
+    bool Contains(Vec2 world) const {
+        return rect.Contains(toWorld.Inverse() * world) && (!clip || clip->Contains(world));
+    }
+};
+
+/// Everything in the picture, from back to front.
+std::vector<Placed> CollectVisuals();
+
+}  // namespace Engine

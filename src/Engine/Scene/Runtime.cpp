@@ -1,0 +1,89 @@
+#include "Engine/Scene/Runtime.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Graphics/Painter.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Tasks/Wait.h"
+#include "Engine/UI/Input.h"
+
+namespace Engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(Platform::Host& platform) : host(platform) {
+    current = this;
+    Random() = RandomStream(host.device->RandomSeed());
+    EffectRandom() = RandomStream(Random().Bits());
+}
+
+Runtime::~Runtime() {
+    Scenes::DestroyAll();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) {
+        Fail("The engine is not running");
+    }
+    return *current;
+}
+
+void Runtime::Step(float realSeconds) {
+    const int fixedSteps = Time::Advance(realSeconds);
+    Guarded([this] { host.Poll(); });
+    Steps::RunStarts();
+
+    const std::vector<Platform::InputEvent> events = host.display->PollEvents();
+    if (std::ranges::count(events, Platform::InputEvent::Kind::Quit, &Platform::InputEvent::kind) > 0) {
+        Quit();
+    }
+    Input::Dispatch(events);
+
+    for (int step = 0; step < fixedSteps && Time::FixedStep() > 0; ++step) {
+        Steps::Run(Steps::FixedUpdate);
+        Guarded(onFixedStep);
+        Wait::Resume(Wait::Phase::FixedStep);
+    }
+    Steps::Run(Steps::Update);
+    Wait::Resume(Wait::Phase::Update);
+    Steps::Run(Steps::LateUpdate);
+    Steps::EndFrame();
+    CommitPreferences();
+}
+
+void Runtime::CommitPreferences() {
+    try {
+        host.preferences->Commit();
+        isSaveFailing = false;
+    } catch (const std::exception& failure) {
+        // Every frame tries again, but one report is enough.
+        if (!std::exchange(isSaveFailing, true)) {
+            Errors::Report(failure.what());
+        }
+    }
+}
+
+int Runtime::Draw() {
+    const int drawCalls = Paint(host.display->BeginFrame());
+    host.display->Present();
+    return drawCalls;
+}
+
+Platform::Bitmap Runtime::Capture() {
+    Platform::Renderer& renderer = host.display->BeginFrame();
+    Paint(renderer);
+    return renderer.ReadFrame();
+}
+
+int Runtime::Paint(Platform::Renderer& renderer) {
+    if (!painter) {
+        painter = std::make_unique<Painter>(renderer);
+    }
+    onDrawing(true);
+    const int drawCalls = painter->DrawFrame(host.display->Resolution());
+    onDrawing(false);
+    return drawCalls;
+}
+
+}  // namespace Engine

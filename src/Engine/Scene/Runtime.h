@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Platform/Host.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Painter;
+
+/// The frame loop. One exists for the length of a run, and takes every object and task with it.
+class Runtime {
+public:
+    /// For the physics, which lives in a library of its own.
+    static inline Event<> onFixedStep;
+    static inline Event<bool> onDrawing;  ///< True just before a frame is drawn, false just after.
+
+    explicit Runtime(Platform::Host& platform);
+    Runtime(const Runtime&) = delete;
+    ~Runtime();
+
+    static Runtime& Current();
+
+    /// One frame, without drawing: input, physics steps, updates, tasks, late updates, and then the frame's saves.
+    void Step(float realSeconds);
+    /// Shows the frame and returns the number of draw calls that it took.
+    int Draw();
+    /// Draws the frame into a picture.
+    Platform::Bitmap Capture();
+
+    void Quit() { isRunning = false; }
+    bool IsRunning() const { return isRunning; }
+
+private:
+    int Paint(Platform::Renderer& renderer);
+    void CommitPreferences();
+
+    Platform::Host& host;
+    std::unique_ptr<Painter> painter;
+    bool isRunning = true;
+    bool isSaveFailing = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#include "Game/App.h"
+
+#include "Game/Frameworks/Frameworks.h"
+#include "Game/Frameworks/SceneLoader/SceneKey.h"
+#include "Game/Frameworks/Services/ServiceHandler.h"
+
+namespace Game::App {
+namespace {
+
+/// In the order in which they are created and started.
+Service::Services ServiceList() {
+    // clang-format off
+    return Service::Services::Of<
+    >();
+    // clang-format on
+}
+
+Task<> EnterStartScene() {
+    Scenes::Activate(*co_await Scenes::LoadAsync(SceneKey::START));
+}
+
+}  // namespace
+
+void Register() {
+    Scenes::Place(SceneKey::START, "Services", [](Object& root) { root.Add<Service::ServiceHandler>(ServiceList()); });
+    Frameworks::Register();
+}
+
+void Start() {
+    Register();
+    EnterStartScene().Forget();
+}
+
+}  // namespace Game::App

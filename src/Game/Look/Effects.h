@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Animation/ParticleSystem.h"
+#include "Game/Look/Basics.h"
+
+// Decoration that moves.
+namespace Look {
+
+/// Beams of light that turn slowly.
+Widget<Engine::Image> Rays(Object& parent, float diameter, Color color = Colors::White.WithAlpha(0.16f));
+/// A burst of paper over a whole screen, from its centre. Call `Play`.
+Widget<Engine::ParticleSystem> Confetti(Object& parent);
+/// A burst of small stars that reaches about `radius` of the parent's units. Call `Play`.
+Widget<Engine::ParticleSystem> Sparkles(Object& parent, float radius);
+/// A ring of dots that goes round: something is on its way.
+Widget<Engine::Image> Spinner(Object& parent, float side = 180);
+/// The game's name on its plank.
+Node Logo(Object& parent);
+
+/// Makes the object swell and settle once, as when its number changes.
+void Bump(Object& object);
+/// Makes the object rock gently for ever, to draw the eye.
+void Sway(Object& object);
+
+}  // namespace Look

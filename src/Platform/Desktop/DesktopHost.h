@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Host.h"
+
+#include <functional>
+
+namespace Platform {
+
+/// The Linux desktop: a window, the sound card and the system's clock.
+class DesktopHost final : public Host {
+public:
+    explicit DesktopHost(const std::filesystem::path& dataFolder);
+
+    /// Calls `frame` with the real length of each frame, at the target frame rate, until it returns false.
+    void Run(const std::function<bool(float seconds)>& frame);
+};
+
+}  // namespace Platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/Display.h"
+#include "Platform/Speaker.h"
+
+#include <memory>
+
+namespace Platform {
+
+/// A resizable window with the portrait screen letterboxed in it. Throws when there is no display.
+std::unique_ptr<Display> OpenWindow(const std::string& title, const std::filesystem::path& icon);
+/// Draws the same pixels as the window, without a display.
+std::unique_ptr<Display> OpenOffscreen(PixelSize size);
+/// The sound card, or the silent device when there is none.
+std::unique_ptr<Speaker> OpenSpeaker();
+
+}  // namespace Platform

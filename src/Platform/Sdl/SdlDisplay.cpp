@@ -1,0 +1,236 @@
+#include "Platform/Sdl/Sdl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+constexpr double MinHeightPerWidth = 16.0 / 9;
+constexpr double MaxHeightPerWidth = 21.0 / 9;
+constexpr PixelSize PreferredWindow{540, 960};
+constexpr PixelSize SmallestWindow{180, 320};
+constexpr SDL_Color Letterbox{0x15, 0x0e, 0x38, 0xff};
+
+template <class T>
+T* Checked(T* created, const char* what) {
+    if (!created) {
+        throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
+    }
+    return created;
+}
+
+class SdlDisplay final : public Display, private Renderer {
+public:
+    SdlDisplay(const std::string& title, PixelSize size, Uint32 flags) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        window.reset(Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                              size.height, flags | SDL_WINDOW_OPENGL),
+                             "open a window"));
+        renderer.reset(Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "start OpenGL"));
+        SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
+    }
+
+    void SetIcon(const std::filesystem::path& file) {
+        if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+            SDL_SetWindowIcon(window.get(), icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+
+    PixelSize ScreenSize() const override { return {Viewport().w, Viewport().h}; }
+    bool IsVisible() const override { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0; }
+
+    std::vector<InputEvent> PollEvents() override {
+        std::vector<InputEvent> events;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (const std::optional<InputEvent> translated = Translate(event)) {
+                events.push_back(*translated);
+            }
+        }
+        return events;
+    }
+
+    Renderer& BeginFrame() override {
+        SDL_Renderer* sdl = renderer.get();
+        SDL_SetRenderTarget(sdl, nullptr);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+        SDL_RenderClear(sdl);
+        const SDL_Rect viewport = Viewport();
+        SDL_RenderSetViewport(sdl, &viewport);
+        const PixelSize wanted = Resolution();
+        if (wanted == ScreenSize()) {
+            reduced.reset();
+        } else {
+            if (!reduced || frameSize != wanted) {
+                reduced = NewTexture(wanted, SDL_TEXTUREACCESS_TARGET);
+            }
+            SDL_SetRenderTarget(sdl, reduced.get());
+            SDL_RenderClear(sdl);
+        }
+        frameSize = wanted;
+        return *this;
+    }
+
+    void Present() override {
+        if (reduced) {
+            SDL_SetRenderTarget(renderer.get(), nullptr);
+            SDL_RenderCopy(renderer.get(), reduced.get(), nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer.get());
+    }
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
+    TextureId CreateTexture(PixelSize size) override {
+        Texture texture = NewTexture(size, SDL_TEXTUREACCESS_STATIC);
+        const auto one = SDL_BLENDFACTOR_ONE;
+        const auto rest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        SDL_SetTextureBlendMode(texture.get(), SDL_ComposeCustomBlendMode(one, rest, SDL_BLENDOPERATION_ADD, one, rest,
+                                                                          SDL_BLENDOPERATION_ADD));
+        textures.emplace(++lastTexture, std::move(texture));
+        return lastTexture;
+    }
+
+    void DestroyTexture(TextureId texture) override { textures.erase(texture); }
+
+    void Upload(TextureId texture, int x, int y, const Bitmap& pixels) override {
+        const SDL_Rect area{x, y, pixels.width, pixels.height};
+        SDL_UpdateTexture(textures.at(texture).get(), &area, pixels.bytes.data(), pixels.width * Bitmap::BytesPerPixel);
+    }
+
+    void Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+              std::optional<PixelRect> clip) override {
+        const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+        SDL_RenderSetClipRect(renderer.get(), clip ? &area : nullptr);
+        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+        SDL_RenderGeometry(renderer.get(), textures.at(texture).get(),
+                           reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    }
+
+    Bitmap ReadFrame() override {
+        Bitmap frame(frameSize.width, frameSize.height);
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.bytes.data(),
+                             frame.width * Bitmap::BytesPerPixel);
+        return frame;
+    }
+
+    Texture NewTexture(PixelSize size, int access) {
+        return {Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height),
+                        "create a texture"),
+                &SDL_DestroyTexture};
+    }
+
+    PixelSize WindowPixels() const {
+        PixelSize size;
+        SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+        return size;
+    }
+
+    /// The largest portrait screen that fits the window.
+    SDL_Rect Viewport() const {
+        const auto [fullWidth, fullHeight] = WindowPixels();
+        const int width =
+            std::clamp(static_cast<int>(std::lrint(fullHeight / MinHeightPerWidth)), 1, std::max(fullWidth, 1));
+        const int height =
+            std::clamp(static_cast<int>(std::lrint(width * MaxHeightPerWidth)), 1, std::max(fullHeight, 1));
+        return {(fullWidth - width) / 2, (fullHeight - height) / 2, width, height};
+    }
+
+    InputEvent Pointer(InputEvent::Kind kind, int windowX, int windowY) const {
+        int windowWidth = 1;
+        SDL_GetWindowSize(window.get(), &windowWidth, nullptr);
+        const float pixelsPerPoint = static_cast<float>(WindowPixels().width) / windowWidth;
+        const SDL_Rect viewport = Viewport();
+        return {kind, (windowX * pixelsPerPoint - viewport.x) / viewport.w,
+                (windowY * pixelsPerPoint - viewport.y) / viewport.h};
+    }
+
+    std::optional<InputEvent> Translate(const SDL_Event& event) const {
+        using enum InputEvent::Kind;
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                return Pointer(event.type == SDL_MOUSEBUTTONDOWN ? Press : Release, event.button.x, event.button.y);
+            case SDL_MOUSEMOTION: return Pointer(Move, event.motion.x, event.motion.y);
+            case SDL_MOUSEWHEEL: {
+                InputEvent wheel = Pointer(Wheel, event.wheel.mouseX, event.wheel.mouseY);
+                wheel.wheelNotches = event.wheel.preciseY;
+                return wheel;
+            }
+            case SDL_TEXTINPUT: return InputEvent{.kind = Text, .text = event.text.text};
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                    return InputEvent{Backspace};
+                }
+                if (event.key.keysym.sym == SDLK_RETURN) {
+                    return InputEvent{Submit};
+                }
+                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) {
+                    return InputEvent{Back};
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    return InputEvent{Pause};
+                }
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    return InputEvent{Resume};
+                }
+                break;
+            case SDL_APP_LOWMEMORY: return InputEvent{LowMemory};
+            case SDL_QUIT: return InputEvent{Quit};
+            default: break;
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, &SDL_DestroyRenderer};
+    std::map<TextureId, Texture> textures;
+    Texture reduced{nullptr, &SDL_DestroyTexture};  ///< The frame, while it is drawn smaller than the screen.
+    PixelSize frameSize;
+    TextureId lastTexture = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> OpenWindow(const std::string& title, const std::filesystem::path& icon) {
+    // Left alone, SDL would fall back to a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    PixelSize size = PreferredWindow;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        size.height = std::min(size.height, desktop.h * 9 / 10);
+        size.width = static_cast<int>(size.height / MinHeightPerWidth);
+    }
+    auto display = std::make_unique<SdlDisplay>(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    display->SetIcon(icon);
+    return display;
+}
+
+std::unique_ptr<Display> OpenOffscreen(PixelSize size) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_VideoInit("offscreen") != 0) {
+        throw std::runtime_error(fmt::format("cannot draw off screen: {}", SDL_GetError()));
+    }
+    return std::make_unique<SdlDisplay>("", size, SDL_WINDOW_HIDDEN);
+}
+
+}  // namespace Platform

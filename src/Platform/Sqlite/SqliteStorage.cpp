@@ -1,0 +1,143 @@
+#include "Platform/Sqlite/SqliteStorage.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+struct SqliteError : std::runtime_error {
+    explicit SqliteError(sqlite3* database)
+        : std::runtime_error(fmt::format("preferences: {}", sqlite3_errmsg(database))),
+          code(sqlite3_errcode(database)) {}
+
+    /// The file's content is at fault, not the disk or the rights to it.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+class SqliteStorage final : public PreferenceStorage {
+public:
+    explicit SqliteStorage(const std::filesystem::path& file) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file.c_str(), &opened);
+        database.reset(opened);
+        if (result != SQLITE_OK) {
+            throw SqliteError(opened);
+        }
+        // Without other connections the log needs no shared-memory file, so a full disk can still be read.
+        Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    }
+
+    std::map<std::string, PreferenceValue> ReadAll() override {
+        std::map<std::string, PreferenceValue> values;
+        const Statement rows = Prepare("SELECT key, value FROM preferences");
+        const auto text = [&](int column) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows.get(), column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(rows.get(), column)) : std::string();
+        };
+        while (Step(rows)) {
+            if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
+                values[text(0)] = std::int64_t{sqlite3_column_int64(rows.get(), 1)};
+            } else {
+                values[text(0)] = text(1);
+            }
+        }
+        return values;
+    }
+
+    void Write(const std::vector<Change>& changes, bool durable) override {
+        try {
+            Execute("BEGIN IMMEDIATE");
+            for (const Change& change : changes) {
+                Apply(change);
+            }
+            Execute("COMMIT");
+        } catch (const SqliteError&) {
+            sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        if (durable) {
+            Execute("PRAGMA wal_checkpoint(FULL)");
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void Apply(const Change& change) {
+        const Statement statement =
+            Prepare(change.value ? "REPLACE INTO preferences VALUES(?, ?)" : "DELETE FROM preferences WHERE key = ?");
+        const auto bind = [&](int index, const std::string& text) {
+            sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        };
+        bind(1, change.key);
+        if (change.value) {
+            if (const auto* text = std::get_if<std::string>(&*change.value)) {
+                bind(2, *text);
+            } else {
+                sqlite3_bind_int64(statement.get(), 2, std::get<std::int64_t>(*change.value));
+            }
+        }
+        Step(statement);
+    }
+
+    void Execute(const char* sql) {
+        if (sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw SqliteError(database.get());
+        }
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+            throw SqliteError(database.get());
+        }
+        return {statement, &sqlite3_finalize};
+    }
+
+    /// True when it gave a row.
+    bool Step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            throw SqliteError(database.get());
+        }
+        return result == SQLITE_ROW;
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database{nullptr, &sqlite3_close};
+};
+
+void SetAside(const std::filesystem::path& file) {
+    std::string kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+        kept = fmt::format("{}.unreadable-{}", file.string(), number);
+    }
+    for (const char* suffix : {"", "-wal"}) {
+        if (std::filesystem::exists(file.string() + suffix)) {
+            std::filesystem::rename(file.string() + suffix, kept + suffix);
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStorage> OpenSqliteStorage(const std::filesystem::path& file) {
+    try {
+        auto storage = std::make_unique<SqliteStorage>(file);
+        storage->ReadAll();
+        return storage;
+    } catch (const SqliteError& error) {
+        if (!error.IsDamage()) {
+            throw;
+        }
+    }
+    SetAside(file);
+    return std::make_unique<SqliteStorage>(file);
+}
+
+}  // namespace Platform

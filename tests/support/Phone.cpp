@@ -1,0 +1,51 @@
+#include "support/Phone.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+constexpr auto NotesFile = "notes.json";
+
+const Phone* running = nullptr;
+
+int FinishRun() {
+    running->folder.Write(NotesFile, running->notes.dump());
+    std::fflush(nullptr);
+    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+void ExpectNoErrors() {
+    EXPECT_THAT(Engine::Errors::Take(), testing::IsEmpty());
+}
+
+}  // namespace
+
+void Phone::Run(const std::function<void(Drive::Driver&)>& script) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        running = this;
+        try {
+            Drive::Driver game(options);
+            const ScopeGuard check(ExpectNoErrors);
+            script(game);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        std::exit(FinishRun());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0) << "the run of the game failed; see above";
+    notes = Engine::ReadJson(folder.Path() / NotesFile);
+}
+
+void Phone::Kill() {
+    ExpectNoErrors();
+    _exit(FinishRun());
+}
+
+void Phone::CopyFrom(const Phone& other) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::copy(other.folder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+}

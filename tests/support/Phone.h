@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Driver/Driver.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+/// A device on which a test starts the whole game, as often as it likes. Each run is a process of its own on the same
+/// data folder, so only what was saved carries over.
+///
+///     Phone phone;
+///     phone.Run([](Drive::Driver& game) { game.UntilScreen("GamePanel"); });
+class Phone {
+public:
+    Phone() { options.dataFolder = folder.Path(); }
+
+    /// Starts the game and plays `script`, whose expectations count as usual. It also fails the test to throw, to
+    /// crash, or to leave anything in the error list.
+    void Run(const std::function<void(Drive::Driver&)>& script);
+    /// Ends the current run as a kill between two frames would. Only inside a script.
+    [[noreturn]] static void Kill();
+    /// Takes over what another phone has saved.
+    void CopyFrom(const Phone& other);
+
+    TempFolder folder;
+    Drive::Options options;  ///< The clock and seed of the next run.
+    Json notes;              ///< What a script writes here is still here after its run.
+};

@@ -1,0 +1,97 @@
+#include "support/Screens.h"
+
+#include "Engine/Graphics/Camera.h"
+#include "Engine/UI/ScrollView.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Frameworks/UIHandler/UIButton.h"
+#include "support/Phone.h"
+
+namespace {
+constexpr float SettlingSeconds = 1.5f;
+constexpr int ScreenWidth = 540;
+/// Plates have soft edges, so buttons may touch by this many pixels.
+constexpr float AllowedOverlap = 6;
+
+bool IsInside(const Object& inner, const Object& outer) {
+    return &inner == &outer || (inner.Parent() && IsInside(*inner.Parent(), outer));
+}
+
+void ExpectTidy(Drive::Driver& game) {
+    for (const Drive::SeenText& seen : game.Texts()) {
+        EXPECT_FALSE(seen.overflows) << "overflows its box: " << seen.text;
+    }
+    const Engine::Rect screen{Vec2::All(-AllowedOverlap), Engine::ScreenSize() + Vec2::All(AllowedOverlap)};
+    for (const UIHandler::UIButton* button :
+         UI::PanelManager::Instance->Stack().back()->Root().GetAllInChildren<UIHandler::UIButton>(false)) {
+        const Engine::Rect bounds = button->Root().WorldBounds();
+        const bool isOnScreen = screen.Contains(Drive::Driver::ToPixels(bounds.min)) &&
+                                screen.Contains(Drive::Driver::ToPixels(bounds.max));
+        EXPECT_TRUE(isOnScreen || button->Root().GetInParents<Engine::ScrollView>())
+            << "off the screen: " << button->Root().name;
+    }
+    const std::vector<Drive::SeenButton> buttons = game.Buttons();
+    for (auto back = buttons.begin(); back != buttons.end(); ++back) {
+        for (auto front = back + 1; front != buttons.end(); ++front) {
+            const Object& behind = back->button->Root();
+            const Object& over = front->button->Root();
+            const Vec2 overlap = back->pixels.Intersection(front->pixels).Size();
+            const bool isMeant = IsInside(over, behind) || back->pixels.Size().x >= ScreenWidth ||
+                                 behind.GetInParents<Engine::ScrollView>() != over.GetInParents<Engine::ScrollView>();
+            EXPECT_TRUE(isMeant || std::min(overlap.x, overlap.y) <= AllowedOverlap)
+                << front->name << " lies over " << back->name;
+        }
+    }
+}
+
+class ScreenTest final : public testing::Test {
+public:
+    ScreenTest(ScreenCase screenCase, int heightInNinths) : row(std::move(screenCase)), ninths(heightInNinths) {}
+
+    void TestBody() override {
+        Phone phone;
+        phone.options.size = {ScreenWidth, ScreenWidth * ninths / 9};
+        phone.Run([this](Drive::Driver& game) {
+            row.open(game);
+            std::string screen;
+            game.Until(
+                [&] {
+                    for (const std::string& open : game.Screens()) {
+                        screen = (row.name + "_").starts_with(open + "_") ? open : screen;
+                    }
+                    return !screen.empty();
+                },
+                row.name);
+            game.Wait(SettlingSeconds);
+            ShootIfAsked(game, fmt::format("{}_{}", row.name, ninths));
+            ASSERT_TRUE(game.IsOpen(screen));
+            ExpectTidy(game);
+            if (row.leftBy == ScreenCase::Never) {
+                return;
+            }
+            row.leftBy == ScreenCase::Back ? game.Back() : game.Tap(row.leftBy);
+            game.UntilScreenGone(screen);
+        });
+    }
+
+private:
+    ScreenCase row;
+    int ninths;
+};
+
+}  // namespace
+
+ScreenCases::ScreenCases(std::initializer_list<ScreenCase> rows) {
+    for (const ScreenCase& row : rows) {
+        for (const int ninths : {16, 21}) {
+            testing::RegisterTest("Screens", fmt::format("{}_{}", row.name, ninths).c_str(), nullptr, nullptr, __FILE__,
+                                  __LINE__, [=]() -> testing::Test* { return new ScreenTest(row, ninths); });
+        }
+    }
+}
+
+void ShootIfAsked(Drive::Driver& game, const std::string& name) {
+    if (const char* folder = std::getenv("TORMELK_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        game.Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+}

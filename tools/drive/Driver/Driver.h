@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Engine/Scene/Runtime.h"
+#include "Game/App.h"
+#include "Game/Prelude.h"
+#include "Platform/Headless/HeadlessHost.h"
+
+namespace UIHandler {
+class UIButton;
+}
+
+namespace Drive {
+
+using Options = Platform::HeadlessHost::Options;
+
+struct SeenText {
+    std::string text;
+    Engine::Rect pixels;
+    bool overflows;
+};
+
+struct SeenButton {
+    std::string name;
+    std::string text;
+    Engine::Rect pixels;
+    bool enabled;
+    Ref<UIHandler::UIButton> button;
+};
+
+/// Runs the game without a window, on a stepped clock, through the same input path as a finger. The game runs once per
+/// process. Positions are pixels from the top left. What cannot be done throws.
+class Driver : public Engine::Lifetime {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+    static constexpr float DefaultPatienceSeconds = 30;
+
+    explicit Driver(const Options& options, const Action& boot = Game::App::Start);
+    ~Driver() override { EndLife(); }
+
+    void Frames(int count = 1);
+    void Wait(float seconds);
+    /// Runs frames until `condition` holds; `what` goes into the error when it never does.
+    void Until(const std::function<bool()>& condition, std::string_view what, float seconds = DefaultPatienceSeconds);
+    /// Until the screen is open and its opening animation has played.
+    void UntilScreen(const std::string& name, float seconds = DefaultPatienceSeconds);
+    void UntilScreenGone(const std::string& name, float seconds = DefaultPatienceSeconds);
+    /// Until the bus carries that key; one that was sent during the last tap counts.
+    void UntilEvent(const std::string& key, float seconds = DefaultPatienceSeconds);
+    /// Moves the device's clock without running any frame.
+    void SkipTime(double seconds) { host.AdvanceClock(seconds); }
+
+    /// The open screens, front last, by their address's file name.
+    std::vector<std::string> Screens() const;
+    bool IsOpen(const std::string& screen) const;
+    std::vector<SeenText> Texts() const;
+    std::vector<SeenButton> Buttons() const;
+    /// Whether a text that can be seen contains `part`.
+    bool Shows(std::string_view part) const;
+    /// The frontmost button of that name or text that a finger could hit.
+    std::optional<SeenButton> FindButton(std::string_view name) const;
+    /// The bus keys, and the engine's errors, since last asked.
+    std::vector<std::string> TakeEvents();
+    std::vector<std::string> TakeErrors() { return Engine::Errors::Take(); }
+    void Shot(const std::filesystem::path& file);
+
+    void Press(Vec2 pixels);
+    void Move(Vec2 pixels);
+    void Release();
+    /// Presses and releases, and gives a button the frames that it takes to react.
+    void Tap(Vec2 pixels);
+    /// Waits a few seconds for the button to appear and to be ready.
+    void Tap(std::string_view buttonName);
+    void Drag(Vec2 from, Vec2 to, int frames = 12);
+    void Back() { Send({Platform::InputEvent::Kind::Back}); }
+    void Type(std::string text) { Send({.kind = Platform::InputEvent::Kind::Text, .text = std::move(text)}); }
+    /// Delivers any event, and runs one frame.
+    void Send(Platform::InputEvent event);
+    /// Seeded random taps, drags and backs, mostly on things that can be hit.
+    void Monkey(float seconds);
+
+    static Vec2 ToPixels(Vec2 world);
+    static Vec2 ToWorld(Vec2 pixels);
+
+private:
+    void SendPointer(Platform::InputEvent::Kind kind, Vec2 pixels);
+
+    Platform::HeadlessHost host;
+    Engine::Runtime runtime{host};
+    std::vector<std::string> events;
+    std::vector<std::string> recentEvents;  ///< Since the last press, or the last wait for one.
+    Vec2 finger;
+    std::uint64_t monkeySeed;
+};
+
+}  // namespace Drive
