@@ -1,0 +1,4 @@
+#pragma once
+
+/// The groups of cosmetics; one item of each is equipped.
+enum class EItemGroupType { BackGround, Bolt, Board };

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ELoseReason { None, TimeOut, Bomb, NoMove, Replay, BackHome, LeaveGame };
