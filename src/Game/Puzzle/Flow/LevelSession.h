@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Random.h"
 #include "Game/Prelude.h"
 #include "Game/Puzzle/Flow/EGameMode.h"
 
