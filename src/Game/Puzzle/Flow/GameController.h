@@ -2,11 +2,11 @@
 
 #include "Game/Puzzle/Flow/ELoseReason.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
+#include "Game/Puzzle/Flow/LevelSpawner.h"
 
 namespace Game {
 
 class GameModeData;
-class LevelSpawner;
 class LevelTimerHandler;
 
 /// The life cycle of a mode's levels, on the root of the mode's controller template.
@@ -17,7 +17,7 @@ public:
     bool isFinished = false;  ///< The round has been won or lost.
     bool isLost = false;
 
-    Game::LevelSpawner& LevelSpawner() const;
+    Game::LevelSpawner& LevelSpawner() const { return *Ref(Root().GetInChildren<Game::LevelSpawner>()); }
     /// The running countdown, or none.
     LevelTimerHandler* LevelTimer() const { return currentLevelTimer.get(); }
 
