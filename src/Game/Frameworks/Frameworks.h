@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Look/Theme.h"
 #include "Game/Prelude.h"
 
 namespace Frameworks {
@@ -8,6 +9,6 @@ namespace Frameworks {
 void Register();
 
 /// What a scene needs to show screens and pooled objects: a camera, a screen manager and a spawner.
-void PlaceStage(const std::string& scene);
+void PlaceStage(const std::string& scene, int screensOrder = Look::Order::Screens);
 
 }  // namespace Frameworks

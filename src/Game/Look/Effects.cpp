@@ -61,20 +61,20 @@ Widget<Engine::ParticleSystem> Confetti(Object& parent) {
                                                                                     .drag = 2.6f}));
 }
 
+Engine::ParticleSystem::Settings SparkleBurst(float radius) {
+    return {.sprites = {"effects/sparkle"},
+            .colors = {Colors::White, Colors::Gold},
+            .burst = 10,
+            .life = {0.35f, 0.6f},
+            .size = {radius * 0.25f, radius * 0.45f},
+            .speed = {radius * 2.5f, radius * 5.5f},
+            .spin = {-200, 200},
+            .drag = 5,
+            .sizeOverLife = {{0, 0.6f}, {0.2f, 1}, {1, 0.2f}}};
+}
+
 Widget<Engine::ParticleSystem> Sparkles(Object& parent, float radius) {
-    return Widget(Box(parent)
-                      .Named("Sparkles")
-                      .At({})
-                      .Add<Engine::ParticleSystem>(
-                          Engine::ParticleSystem::Settings{.sprites = {"effects/sparkle"},
-                                                           .colors = {Colors::White, Colors::Gold},
-                                                           .burst = 10,
-                                                           .life = {0.35f, 0.6f},
-                                                           .size = {radius * 0.25f, radius * 0.45f},
-                                                           .speed = {radius * 2.5f, radius * 5.5f},
-                                                           .spin = {-200, 200},
-                                                           .drag = 5,
-                                                           .sizeOverLife = {{0, 0.6f}, {0.2f, 1}, {1, 0.2f}}}));
+    return Widget(Box(parent).Named("Sparkles").At({}).Add<Engine::ParticleSystem>(SparkleBurst(radius)));
 }
 
 Widget<Engine::Image> Spinner(Object& parent, float side) {

@@ -10,7 +10,9 @@ namespace Look {
 Widget<Engine::Image> Rays(Object& parent, float diameter, Color color = Colors::White.WithAlpha(0.16f));
 /// A burst of paper over a whole screen, from its centre. Call `Play`.
 Widget<Engine::ParticleSystem> Confetti(Object& parent);
-/// A burst of small stars that reaches about `radius` of the parent's units. Call `Play`.
+/// A burst of small stars that reaches about `radius` of its object's units.
+Engine::ParticleSystem::Settings SparkleBurst(float radius);
+/// That burst as a widget. Call `Play`.
 Widget<Engine::ParticleSystem> Sparkles(Object& parent, float radius);
 /// A ring of dots that goes round: something is on its way.
 Widget<Engine::Image> Spinner(Object& parent, float side = 180);
