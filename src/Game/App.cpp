@@ -3,6 +3,8 @@
 #include "Game/Frameworks/Frameworks.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/Services/ServiceHandler.h"
+#include "Game/Puzzle/Effects/Effects.h"
+#include "Game/Screens/Common/Common.h"
 
 namespace Game::App {
 namespace {
@@ -24,6 +26,8 @@ Task<> EnterStartScene() {
 void Register() {
     Scenes::Place(SceneKey::START, "Services", [](Object& root) { root.Add<Service::ServiceHandler>(ServiceList()); });
     Frameworks::Register();
+    Effects::Register();
+    CommonScreens::Register();
 }
 
 void Start() {

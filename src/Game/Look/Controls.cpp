@@ -31,7 +31,7 @@ SwitchWidget Switch(const ButtonWidget& widget, Object& off, Object& on) {
     auto& state = widget.WithoutCoolDown().Add<ObjectStateHandler>();
     state.objs = {nullptr, off, on};
     state.SetState(StatusState::Unlock);
-    return {Handle<SwitchWidget>(widget), widget.button, state};
+    return {Handle<SwitchWidget>(widget), widget.button, state, off, on};
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ ButtonWidget TextButton(Object& parent, std::string name, std::string_view text)
 struct SwitchWidget : Handle<SwitchWidget> {
     UIHandler::UIButton& button;
     UI::StateHandler& state;
+    Object& off;  ///< Its two faces.
+    Object& on;
 };
 SwitchWidget Tab(Object& parent, std::string name, std::string_view text, Vec2 size = {320, 120});
 SwitchWidget Toggle(Object& parent, std::string name);

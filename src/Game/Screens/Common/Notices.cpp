@@ -1,0 +1,94 @@
+#include "Game/Screens/Common/Notices.h"
+
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Look/Look.h"
+#include "Game/Screens/Common/PopUpHelpers.h"
+
+namespace {
+constexpr float ShownForSeconds = 2;
+constexpr Vec2 BubbleSize{760, 170};
+constexpr float TipSide = 44;
+/// From the target to the middle of the bubble, and from the bubble to the screen's edge.
+constexpr float BubbleLift = 150;
+constexpr float BubbleMargin = 20;
+}  // namespace
+
+void QuickNoticePopUp::Open(std::string message) {
+    UI::PanelManager::Open<QuickNoticePopUp>(UI::Key::QuickNoticePopUp, std::move(message)).Forget();
+}
+
+void QuickNoticePopUp::SetUp(std::string_view message) {
+    messageText->SetText(message);
+    closing.Start(ShownForSeconds, [this] { Close(); });
+    Show();
+}
+
+void QuickNoticePopUp::Layout() {
+    messageText = Look::Toast(*this).label;
+}
+
+void QuickNoticePopUp::Close() {
+    closing.Stop();
+    Panel::Close();
+}
+
+void NoticePopUp::Open(std::string message, Ref<Object> target) {
+    UI::PanelManager::Open<NoticePopUp>(UI::Key::NoticePopUp, std::move(message), std::move(target)).Forget();
+}
+
+void NoticePopUp::SetUp(std::string_view message, Ref<Object> target) {
+    messageText->SetText(message);
+    if (target) {
+        popupTransform->SetPosition(target->Position());
+    }
+    // The tip stays on the target; the bubble slides along it, or hangs below it, to stay on the screen.
+    const Vec2 at = popupTransform->anchoredPosition;
+    const Vec2 reach = (Root().Size() - BubbleSize) / 2 - Vec2::All(BubbleMargin);
+    const float side = at.y + BubbleLift > reach.y ? -1 : 1;
+    bubble->At({std::clamp(at.x, -reach.x, reach.x) - at.x, side * BubbleLift});
+    tip->At({0, side * (BubbleLift - BubbleSize.y / 2)});
+    closing.Start(ShownForSeconds, [this] { Close(); });
+    Show();
+}
+
+void NoticePopUp::Layout() {
+    Look::Overlay(*this);
+    Root().sortingGroup = 1;
+    openSFX = "notice";
+    const Look::Node anchor = Look::Box(Root());
+    anchor.Add<UIPopUpAnimation>();
+    popupTransform = anchor;
+    const Color rim = Look::PaletteOf(Look::Tone::Violet).bottom;
+    tip = Look::Surface(anchor, Vec2::All(TipSide), rim, 8).Rotated(45);
+    bubble = Look::Surface(anchor, BubbleSize, rim, 48);
+    Look::Surface(*bubble, {}, Look::Colors::Card, 40).Stretch(Engine::Insets::All(8));
+    messageText = Look::Label(*bubble, "", Look::Text::CardBody).Stretch({32, 14, 32, 14});
+}
+
+void NoticePopUp::Close() {
+    closing.Stop();
+    Panel::Close();
+}
+
+void MessagePanel::SetUp(std::string_view message) {
+    messageText->SetText(message);
+    Show();
+}
+
+void MessagePanel::Layout() {
+    const auto card = Look::PopUp(*this, "Notice");
+    messageText = Look::Paragraph(card, "", 4);
+    Look::Button(card, "Ok", "OK", Look::Tone::Green).Add<PanelCloseButton>();
+}
+
+void PreATTPanel::SetUp(Action continued) {
+    onContinue = std::move(continued);
+    Show();
+}
+
+void PreATTPanel::Layout() {
+    const auto card = Look::PopUp(*this, "Keep It Free", {.ribbon = Look::Tone::Blue});
+    Look::Icon(card, "icons/ad", 240);
+    Look::Paragraph(card, "Next, your device asks whether ads may be picked for you. Either answer is fine.", 3);
+    Look::Button(card, "Continue", "Continue", Look::Tone::Green).OnClick(this, &PreATTPanel::Continue);
+}
