@@ -1,6 +1,10 @@
 #include "Game/App.h"
 
+#include "Game/Database/Database.h"
+#include "Game/Database/DatabaseService.h"
 #include "Game/Frameworks/Frameworks.h"
+#include "Game/Frameworks/GameConfig/GameConfig.h"
+#include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/Services/ServiceHandler.h"
 #include "Game/Puzzle/Effects/Effects.h"
@@ -13,6 +17,8 @@ namespace {
 Service::Services ServiceList() {
     // clang-format off
     return Service::Services::Of<
+        Service::DatabaseService,
+        Service::RemoteConfigService
     >();
     // clang-format on
 }
@@ -26,6 +32,8 @@ Task<> EnterStartScene() {
 void Register() {
     Scenes::Place(SceneKey::START, "Services", [](Object& root) { root.Add<Service::ServiceHandler>(ServiceList()); });
     Frameworks::Register();
+    GameConfig::Register();
+    Database::Register();
     Effects::Register();
     CommonScreens::Register();
 }

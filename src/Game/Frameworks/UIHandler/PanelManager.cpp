@@ -1,11 +1,13 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 
 #include "Engine/UI/Input.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
 
 namespace UI {
 
 Task<Ref<Panel>> PanelManager::Create(std::string type, ClassTest isWanted) {
-    const Ref<Object> object = co_await Assets::InstantiateAsync(themeMapper.GetTheme(type, ETheme::Default), Root());
+    const std::string address = themeMapper.GetTheme(type, Game::GlobalProperty::Theme());
+    const Ref<Object> object = co_await Assets::InstantiateAsync(address, Root());
     Panel* panel = object->Get<Panel>();
     if (!panel || !isWanted(*panel)) {
         object->Destroy();

@@ -1,5 +1,6 @@
 #include "Game/Frameworks/Utilities/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -47,4 +48,9 @@ std::string_view Trim(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(Blanks);
     return first == text.npos ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view first, std::string_view second) {
+    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
+    return std::ranges::equal(first, second, {}, lower, lower);
 }

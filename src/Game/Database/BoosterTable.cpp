@@ -1,0 +1,11 @@
+#include "Game/Database/BoosterTable.h"
+
+#include "Game/Frameworks/Utilities/Text.h"
+
+void BoosterTable::GetDatabase() {
+    AddRows(DB_Booster::MetaDefault(), "BoosterID", [](const Database::Row& row) {
+        BoosterEntity booster{.Booster = row.Enumeration<EBooster>("BoosterID"), .BoosterName = row.Text("BoosterName")};
+        for (const std::string& entry : Split(row.Text("Method"), ';')) { booster.Methods.push_back(Payment::Parse(entry, row, "Method")); }
+        return booster;
+    });
+}

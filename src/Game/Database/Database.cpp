@@ -1,0 +1,21 @@
+#include "Game/Database/Database.h"
+
+#include "Game/Database/WorldData.h"
+#include "Game/Frameworks/GameConfig/DataAsset.h"
+
+namespace Database {
+namespace {
+
+WorldData ParseWorlds(const Json& document) {
+    WorldData data;
+    for (const Json& world : ListAt(document, "worlds")) { data.worlds.push_back({world.at("itemSrite").get<std::string>(), world.at("title")}); }
+    return data;
+}
+
+}  // namespace
+
+void Register() {
+    RegisterDataAsset(WorldDataHandler::Path, "config/world-data.json", ParseWorlds);
+}
+
+}  // namespace Database

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class EProductType { Consumable, NonConsumable, Subscription };

@@ -1,0 +1,90 @@
+#include "Game/Frameworks/GameConfig/GameConfig.h"
+
+#include "Engine/Core/Random.h"
+#include "Game/Frameworks/GameConfig/DataAsset.h"
+#include "Game/Frameworks/GameConfig/RemoteConfig.h"
+#include "Game/Frameworks/Utilities/Enum.h"
+
+namespace Game::GameConfig {
+namespace {
+
+EAdConfigProperty ParseProperty(const Json& key) {
+    if (key.is_number_integer()) { return static_cast<EAdConfigProperty>(key.get<int>()); }
+    const std::optional<EAdConfigProperty> property = ParseEnum<EAdConfigProperty>(key.get<std::string>());
+    if (!property) { Fail("{} is no advertising property", key.dump()); }
+    return *property;
+}
+
+AdConfig ParseAdConfig(const Json& object) {
+    AdConfig ads;
+    for (const Json& entry : ListAt(object, "coolDownConfigs")) { ads.coolDownConfigs.push_back({entry.value("level", 0), entry.value("cooldown", 0)}); }
+    for (const Json& entry : ListAt(object, "configs")) { ads.configs.push_back({ParseProperty(entry.at("key")), entry.value("value", 0)}); }
+    return ads;
+}
+
+GameConfig ParseGameConfig(const Json& object) {
+    GameConfig game;
+    const auto read = [&](const char* member, int& field) { field = object.value(member, field); };
+    read("adNoticeCount", game.adNoticeCount);
+    read("adNoticeStartLevel", game.adNoticeStartLevel);
+    read("rewardButtonEndGameAvailableAfterLevel", game.rewardButtonEndGameAvailableAfterLevel);
+    read("vibrationPreset", game.vibrationPreset);
+    read("removeAdInGameLevelStart", game.removeAdInGameLevelStart);
+    for (const Json& entry : ListAt(object.at("rateConfig"), "configs")) { game.rateConfig.configs.push_back({entry.value("level", 0), entry.value("chance", 0.0f)}); }
+    return game;
+}
+
+RemoteConfig ParseRemoteConfig(const Json& document) {
+    std::vector<ConfigDictionary::Config> pairs;
+    for (const Json& pair : ListAt(document, "defaultConfigs")) { pairs.push_back({pair.at("key"), pair.at("value")}); }
+    return {ConfigDictionary(pairs)};
+}
+
+}  // namespace
+
+int AdConfig::GetProperty(EAdConfigProperty property) const {
+    const auto found = std::ranges::find(configs, property, &AdProperty::key);
+    return found == configs.end() ? 0 : found->value;
+}
+
+int AdConfig::GetCoolDown(int level) const {
+    for (const AdCoolDownConfig& entry : coolDownConfigs) {
+        if (entry.level >= level) { return entry.cooldown; }
+    }
+    return coolDownConfigs.empty() ? 0 : coolDownConfigs.back().cooldown;
+}
+
+bool RateConfig::Check(int level) const {
+    const auto found = std::ranges::find(configs, level, &RateLevel::level);
+    return found != configs.end() && Engine::Random().Value() <= found->chance;
+}
+
+Config Config::Parse(const Json& document) {
+    return {ParseAdConfig(document.at("adConfig")), ParseGameConfig(document.at("gameConfig"))};
+}
+
+Task<Asset<Config>> GameConfigDataHandler::GetConfig() {
+    if (!configData) {
+        const Asset<Config> builtIn = co_await Assets::LoadAsync<Config>(Path);
+        // A remote document may have arrived meanwhile.
+        configData = configData ? configData : builtIn;
+    }
+    co_return configData;
+}
+
+Task<> GameConfigDataHandler::Replace(std::string document) {
+    co_await GetConfig();
+    try {
+        configData = std::make_shared<Config>(Config::Parse(Json::parse(document)));
+    } catch (const std::exception& failure) {
+        Fail("The remote \"Config\" document is rejected: {}", failure.what());
+    }
+    onUpdate(configData);
+}
+
+void Register() {
+    RegisterDataAsset(GameConfigDataHandler::Path, "config/game-config.json", Config::Parse);
+    RegisterDataAsset(RemoteConfigDataHandler::Path, "config/remote-config.json", ParseRemoteConfig);
+}
+
+}  // namespace Game::GameConfig
