@@ -17,8 +17,8 @@ namespace {
 Service::Services ServiceList() {
     // clang-format off
     return Service::Services::Of<
-        Service::DatabaseService,
-        Service::RemoteConfigService
+          Service::DatabaseService
+        , Service::RemoteConfigService
     >();
     // clang-format on
 }

@@ -11,6 +11,7 @@ struct ConfigEntity {
 class ConfigTable final : public DataTable<std::string, ConfigEntity> {
 public:
     void GetDatabase() override {
-        AddRows(DB_Config::MetaDefault(), "Key", [](const Database::Row& row) { return ConfigEntity{row.Text("Key"), row.Text("Value")}; });
+        AddRows(DB_Config::MetaDefault(), "Key",
+                [](const Database::Row& row) { return ConfigEntity{row.Text("Key"), row.Text("Value")}; });
     }
 };

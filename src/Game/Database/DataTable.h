@@ -21,7 +21,9 @@ public:
     bool Contains(const Key& key) const { return positions.contains(key); }
     /// The first record of a key stays.
     void Add(const Key& key, Record record) {
-        if (positions.emplace(key, entries.size()).second) { entries.emplace_back(key, std::move(record)); }
+        if (positions.emplace(key, entries.size()).second) {
+            entries.emplace_back(key, std::move(record));
+        }
     }
     int Count() const { return static_cast<int>(entries.size()); }
     auto begin() const { return entries.begin(); }
@@ -51,26 +53,36 @@ public:
 
 protected:
     const Entity* GetOrLog(const Key& key, std::string_view tableName) const {
-        if (!Get(key)) { Engine::Log::Info("Error in {} :  {}", tableName, key); }
+        if (!Get(key)) {
+            Engine::Log::Info("Error in {} :  {}", tableName, key);
+        }
         return Get(key);
     }
 
     /// Adds the record that `read` makes of the row, unless an earlier row had its key.
     template <class Read>
     void AddRow(const Database::Row& row, std::string_view keyColumn, Read read) {
-        if (const Key key = KeyOf(row, keyColumn); !Dictionary.Contains(key)) { Dictionary.Add(key, read(row)); }
+        if (const Key key = KeyOf(row, keyColumn); !Dictionary.Contains(key)) {
+            Dictionary.Add(key, read(row));
+        }
     }
 
     /// The same for every row. Rows with an empty text for a key are dropped.
     template <class Read>
     void AddRows(const Database::Table& table, std::string_view keyColumn, Read read) {
         for (const Database::Row& row : table.Rows()) {
-            if (std::is_integral_v<Key> || KeyOf(row, keyColumn) != Key{}) { AddRow(row, keyColumn, read); }
+            if (std::is_integral_v<Key> || KeyOf(row, keyColumn) != Key{}) {
+                AddRow(row, keyColumn, read);
+            }
         }
     }
 
 private:
     static Key KeyOf(const Database::Row& row, std::string_view column) {
-        if constexpr (std::is_integral_v<Key>) { return row.Integer(column); } else { return row.Text(column); }
+        if constexpr (std::is_integral_v<Key>) {
+            return row.Integer(column);
+        } else {
+            return row.Text(column);
+        }
     }
 };

@@ -8,7 +8,9 @@ namespace {
 
 WorldData ParseWorlds(const Json& document) {
     WorldData data;
-    for (const Json& world : ListAt(document, "worlds")) { data.worlds.push_back({world.at("itemSrite").get<std::string>(), world.at("title")}); }
+    for (const Json& world : ListAt(document, "worlds")) {
+        data.worlds.push_back({world.at("itemSrite").get<std::string>(), world.at("title")});
+    }
     return data;
 }
 

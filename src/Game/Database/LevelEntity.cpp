@@ -11,15 +11,22 @@ LevelEntity::RoomData ParseRoom(const std::string& text, const Database::Row& ro
     const std::vector<std::string> parts = Split(text, ',');
     const auto number = [&](std::size_t index) {
         const std::optional<int> value = index < parts.size() ? ParseInt(parts[index]) : 0;
-        if (!value) { row.Reject(column, fmt::format("'{}' is not map,difficulty,seconds,description", text)); }
+        if (!value) {
+            row.Reject(column, fmt::format("'{}' is not map,difficulty,seconds,description", text));
+        }
         return *value;
     };
-    return {.map = parts[0], .difficulty = number(1), .description = parts.size() > 3 ? parts[3] : "", .timeLimit = number(2)};
+    return {.map = parts[0],
+            .difficulty = number(1),
+            .description = parts.size() > 3 ? parts[3] : "",
+            .timeLimit = number(2)};
 }
 
 LevelEntity::MapData ParseRooms(const Database::Row& row, std::string_view column) {
     LevelEntity::MapData pack;
-    for (const std::string& room : Split(Trim(row.Text(column)), ';')) { pack.rooms.push_back(ParseRoom(room, row, column)); }
+    for (const std::string& room : Split(Trim(row.Text(column)), ';')) {
+        pack.rooms.push_back(ParseRoom(room, row, column));
+    }
     return pack;
 }
 
@@ -30,7 +37,8 @@ LevelEntity::RoomData LevelEntity::MapData::GetRoom(int index) const {
 }
 
 LevelEntity::LevelEntity(const Database::Row& row)
-    : LevelID(row.Integer("Level")), PassRate(row.Has("PassRate") ? row.Float("PassRate") : 0), Rewards(row.Text("Reward")) {
+    : LevelID(row.Integer("Level")), PassRate(row.Has("PassRate") ? row.Float("PassRate") : 0),
+      Rewards(row.Text("Reward")) {
     const std::vector<std::string>& packNames = Game::GlobalProperty::LevelPackID();
     for (std::size_t index = 0; index < packNames.size(); ++index) {
         const std::string column = index == 0 ? "Map" : fmt::format("Pack_{}", index);
@@ -42,7 +50,9 @@ LevelEntity::LevelEntity(const Database::Row& row)
 
 LevelEntity::RoomData LevelEntity::GetMap(int index, const std::string& pack) const {
     if (Maps.contains(pack)) {
-        if (RoomData room = Maps.at(pack).GetRoom(index); !Trim(room.map).empty()) { return room; }
+        if (RoomData room = Maps.at(pack).GetRoom(index); !Trim(room.map).empty()) {
+            return room;
+        }
     }
     return Base().GetRoom(index);
 }
@@ -52,6 +62,8 @@ int LevelEntity::GetTotalMap(const std::string& pack) const {
 }
 
 const LevelEntity::MapData& LevelEntity::Base() const {
-    if (!Maps.contains(BasePack)) { Engine::Fail("Level {} has no rooms in the pack {}", LevelID, BasePack); }
+    if (!Maps.contains(BasePack)) {
+        Engine::Fail("Level {} has no rooms in the pack {}", LevelID, BasePack);
+    }
     return Maps.at(BasePack);
 }

@@ -28,7 +28,9 @@ public:
 private:
     const Database::Table& Source() const override { return Content::MetaDefault(); }
     void PreLoad(int id) override {
-        if (!Dictionary.Contains(id)) { AddRow(Source().GetEntity(id), "Level", Convert); }
+        if (!Dictionary.Contains(id)) {
+            AddRow(Source().GetEntity(id), "Level", Convert);
+        }
     }
 };
 

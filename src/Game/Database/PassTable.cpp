@@ -2,14 +2,17 @@
 
 const PassTable::Track* PassTable::Get(int type) const {
     switch (type) {
-    case 0: return &freePass;
-    case 1: return &vipPass;
-    default: return nullptr;
+        case 0: return &freePass;
+        case 1: return &vipPass;
+        default: return nullptr;
     }
 }
 
 void PassTable::AddTiers(const Database::Table& table) {
-    AddRows(table, "ID", [](const Database::Row& row) { return BattlePassEntity{row.Integer("ID"), row.Text("TokenRequire"), row.Text("RewardsFree"), row.Text("RewardsVIP")}; });
+    AddRows(table, "ID", [](const Database::Row& row) {
+        return BattlePassEntity{row.Integer("ID"), row.Text("TokenRequire"), row.Text("RewardsFree"),
+                                row.Text("RewardsVIP")};
+    });
     for (const auto& [id, tier] : Dictionary) {
         freePass.Add(id, {id, tier.freeRewards});
         vipPass.Add(id, {id, tier.vipRewards});

@@ -5,7 +5,8 @@
 /// One tier of a pass. Its three texts are reward lists.
 struct BattlePassEntity {
     int ID = 0;
-    std::string tokenRequire;  ///< Its first amount is the number of tokens, counted from the start, that reaches the tier.
+    std::string
+        tokenRequire;  ///< Its first amount is the number of tokens, counted from the start, that reaches the tier.
     std::string freeRewards;
     std::string vipRewards;
 };

@@ -11,16 +11,22 @@
 namespace Database {
 namespace {
 
-Column Text(std::string_view name) { return {name}; }
-Column Integer(std::string_view name) { return {name, Column::Kind::Integer}; }
-Column Float(std::string_view name) { return {name, Column::Kind::Float}; }
+Column Text(std::string_view name) {
+    return {name};
+}
+Column Integer(std::string_view name) {
+    return {name, Column::Kind::Integer};
+}
+Column Float(std::string_view name) {
+    return {name, Column::Kind::Float};
+}
 
 template <class E>
 Column Enumeration(std::string_view name) {
     return {name, Column::Kind::Enumeration, [](std::string_view text) {
-        const std::optional<E> value = ParseEnum<E>(text);
-        return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
-    }};
+                const std::optional<E> value = ParseEnum<E>(text);
+                return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+            }};
 }
 
 std::map<ETable, std::vector<Column>> Schema() {

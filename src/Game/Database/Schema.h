@@ -7,7 +7,29 @@
 namespace Database {
 
 /// The content tables. Each is the file assets/tables/NAME.table.
-enum class ETable { NormalLevel, Booster, Config, Item, LuckyWheel, Gallery, IAPProduct, DailyGift, Store, DailyChallenge, DailyChallengeLevel, ReradAroLevel, OneLineLevel, BattlePass, ScrewColorLevel, AdventureLevel, SmartRace, HighIQLevel, EventPass, ChainOffer, SeasonMissionTier };
+enum class ETable {
+    NormalLevel,
+    Booster,
+    Config,
+    Item,
+    LuckyWheel,
+    Gallery,
+    IAPProduct,
+    DailyGift,
+    Store,
+    DailyChallenge,
+    DailyChallengeLevel,
+    ReradAroLevel,
+    OneLineLevel,
+    BattlePass,
+    ScrewColorLevel,
+    AdventureLevel,
+    SmartRace,
+    HighIQLevel,
+    EventPass,
+    ChainOffer,
+    SeasonMissionTier
+};
 
 struct Column {
     enum class Kind { Text, Integer, Float, Enumeration };

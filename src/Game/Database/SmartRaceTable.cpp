@@ -8,7 +8,9 @@ std::string SmartRaceNameEntity::GetRandom() const {
 }
 
 void SmartRaceTable::GetDatabase() {
-    AddRows(DB_SmartRace::MetaDefault(), "Country", [](const Database::Row& row) { return SmartRaceNameEntity{row.Text("Country"), Split(row.Text("UserName"), '\n')}; });
+    AddRows(DB_SmartRace::MetaDefault(), "Country", [](const Database::Row& row) {
+        return SmartRaceNameEntity{row.Text("Country"), Split(row.Text("UserName"), '\n')};
+    });
 }
 
 std::string SmartRaceTable::GetRandomCountry() const {

@@ -6,14 +6,21 @@
 void StoreTable::GetDatabase() {
     AddRows(DB_Store::MetaDefault(), "Product", [](const Database::Row& row) {
         const std::string& payment = row.Text("PaymentMethod");
-        return StoreProductEntity{.productID = row.Text("Product"), .type = row.Enumeration<EItemGroupType>("Group"),
-            .payment = payment.empty() ? Payment{} : Payment::Parse(payment, row, "PaymentMethod"),
-            .description = row.Text("Description"), .icon = row.Text("Icon")};
+        return StoreProductEntity{.productID = row.Text("Product"),
+                                  .type = row.Enumeration<EItemGroupType>("Group"),
+                                  .payment =
+                                      payment.empty() ? Payment{} : Payment::Parse(payment, row, "PaymentMethod"),
+                                  .description = row.Text("Description"),
+                                  .icon = row.Text("Icon")};
     });
-    for (const auto& [id, product] : Dictionary) { Group[product.type].Add(id, product); }
+    for (const auto& [id, product] : Dictionary) {
+        Group[product.type].Add(id, product);
+    }
 }
 
 const StoreTable::Map& StoreTable::GetByGroup(EItemGroupType groupType) const {
-    if (!Group.contains(groupType)) { Engine::Fail("tables/Store.table has no row of the group {}", EnumName(groupType)); }
+    if (!Group.contains(groupType)) {
+        Engine::Fail("tables/Store.table has no row of the group {}", EnumName(groupType));
+    }
     return Group.at(groupType);
 }

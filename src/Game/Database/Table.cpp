@@ -9,7 +9,9 @@
 namespace Database {
 namespace {
 
-std::string FileOf(ETable table) { return fmt::format("tables/{}.table", EnumName(table)); }
+std::string FileOf(ETable table) {
+    return fmt::format("tables/{}.table", EnumName(table));
+}
 
 /// The cells of a line, trimmed and with their escapes resolved.
 std::vector<std::string> CellsOf(std::string_view line) {
@@ -49,10 +51,10 @@ void CheckHeader(ETable table, const std::vector<std::string>& header) {
 std::optional<Row::Cell> ParseCell(const Column& column, std::string_view text) {
     const std::string_view number = text.empty() ? "0" : text;
     switch (column.kind) {
-    case Column::Kind::Text: return std::string(text);
-    case Column::Kind::Float: return ParseFloat(number);
-    case Column::Kind::Integer: return ParseInt(number);
-    case Column::Kind::Enumeration: return ParseInt(number) ? ParseInt(number) : column.enumerator(text);
+        case Column::Kind::Text: return std::string(text);
+        case Column::Kind::Float: return ParseFloat(number);
+        case Column::Kind::Integer: return ParseInt(number);
+        case Column::Kind::Enumeration: return ParseInt(number) ? ParseInt(number) : column.enumerator(text);
     }
     return std::nullopt;
 }
@@ -60,15 +62,21 @@ std::optional<Row::Cell> ParseCell(const Column& column, std::string_view text) 
 }  // namespace
 
 Row::Row(ETable owner, int rowPosition, int fileLine) : table(owner), position(rowPosition), line(fileLine) {
-    for (const Column& column : ColumnsOf(table)) { cells.push_back(*ParseCell(column, "")); }
+    for (const Column& column : ColumnsOf(table)) {
+        cells.push_back(*ParseCell(column, ""));
+    }
 }
 
-bool Row::Has(std::string_view column) const { return std::ranges::count(ColumnsOf(table), column, &Column::name) > 0; }
+bool Row::Has(std::string_view column) const {
+    return std::ranges::count(ColumnsOf(table), column, &Column::name) > 0;
+}
 
 std::size_t Row::IndexOf(std::string_view column) const {
     const std::span<const Column> columns = ColumnsOf(table);
     const auto found = std::ranges::find(columns, column, &Column::name);
-    if (found == columns.end()) { Reject(column, "the table has no such column"); }
+    if (found == columns.end()) {
+        Reject(column, "the table has no such column");
+    }
     return found - columns.begin();
 }
 
@@ -76,7 +84,9 @@ void Row::Set(std::string_view column, std::string_view text) {
     const std::size_t index = IndexOf(column);
     const Column& definition = ColumnsOf(table)[index];
     std::optional<Cell> cell = ParseCell(definition, text);
-    if (!cell) { Reject(column, fmt::format("'{}' is no valid {}", text, EnumName(definition.kind))); }
+    if (!cell) {
+        Reject(column, fmt::format("'{}' is no valid {}", text, EnumName(definition.kind)));
+    }
     cells[index] = std::move(*cell);
 }
 
@@ -84,11 +94,15 @@ std::string Row::Describe(std::string_view column, std::string_view problem) con
     return fmt::format("{}:{}, row {}, column {}: {}", FileOf(table), line, position, column, problem);
 }
 
-void Row::Reject(std::string_view column, std::string_view problem) const { Fail("{}", Describe(column, problem)); }
+void Row::Reject(std::string_view column, std::string_view problem) const {
+    Fail("{}", Describe(column, problem));
+}
 
 const Table& Table::Open(ETable id) {
     static std::map<ETable, Table> opened;
-    if (!opened.contains(id)) { opened.try_emplace(id, id, Engine::ReadFile(Engine::AssetPath(FileOf(id)))); }
+    if (!opened.contains(id)) {
+        opened.try_emplace(id, id, Engine::ReadFile(Engine::AssetPath(FileOf(id))));
+    }
     return opened.at(id);
 }
 
@@ -98,7 +112,9 @@ Table::Table(ETable table, std::string_view text) : id(table) {
     for (const std::string& untrimmed : Split(text, '\n')) {
         ++lineNumber;
         const std::string_view line = Trim(untrimmed);
-        if (line.empty() || line.starts_with('#')) { continue; }
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
         const std::vector<std::string> cells = CellsOf(line);
         if (header.empty()) {
             header = cells;
@@ -106,14 +122,22 @@ Table::Table(ETable table, std::string_view text) : id(table) {
             continue;
         }
         Row& row = rows.emplace_back(id, CountEntities(), lineNumber);
-        if (cells.size() > header.size()) { row.Reject(header.back(), "more cells follow the last column"); }
-        for (std::size_t index = 0; index < cells.size(); ++index) { row.Set(header[index], cells[index]); }
+        if (cells.size() > header.size()) {
+            row.Reject(header.back(), "more cells follow the last column");
+        }
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            row.Set(header[index], cells[index]);
+        }
     }
-    if (header.empty()) { Fail("{}: the header is missing", FileOf(id)); }
+    if (header.empty()) {
+        Fail("{}: the header is missing", FileOf(id));
+    }
 }
 
 const Row& Table::GetEntity(int position) const {
-    if (position < 0 || position >= CountEntities()) { Fail("{} has no row {}", FileOf(id), position); }
+    if (position < 0 || position >= CountEntities()) {
+        Fail("{} has no row {}", FileOf(id), position);
+    }
     return rows[position];
 }
 

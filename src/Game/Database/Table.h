@@ -21,7 +21,9 @@ public:
     int Integer(std::string_view column) const { return std::get<int>(cells[IndexOf(column)]); }
     float Float(std::string_view column) const { return std::get<float>(cells[IndexOf(column)]); }
     template <class E>
-    E Enumeration(std::string_view column) const { return static_cast<E>(Integer(column)); }
+    E Enumeration(std::string_view column) const {
+        return static_cast<E>(Integer(column));
+    }
 
     /// Fails when the text is not of the column's kind.
     void Set(std::string_view column, std::string_view text);

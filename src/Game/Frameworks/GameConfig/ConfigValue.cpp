@@ -6,7 +6,9 @@
 
 std::string ConfigValue::GetString() const {
     const Game::GameConfig::ConfigDictionary& remote = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
-    if (remote.HasConfig(key)) { return remote.GetString(key, defaultValue); }
+    if (remote.HasConfig(key)) {
+        return remote.GetString(key, defaultValue);
+    }
     const ConfigEntity* row = Service::DatabaseService::ConfigTable().Get(key);
     return row ? row->value : defaultValue;
 }
@@ -17,9 +19,13 @@ std::string ConfigValue::TextOrEmpty() const {
     return text;
 }
 
-int ConfigValue::GetInt() const { return ParseInt(TextOrEmpty()).value_or(0); }
+int ConfigValue::GetInt() const {
+    return ParseInt(TextOrEmpty()).value_or(0);
+}
 
-std::int64_t ConfigValue::GetLong() const { return ParseLong(TextOrEmpty()).value_or(0); }
+std::int64_t ConfigValue::GetLong() const {
+    return ParseLong(TextOrEmpty()).value_or(0);
+}
 
 float ConfigValue::GetFloat() const {
     std::string text = TextOrEmpty();
@@ -29,4 +35,6 @@ float ConfigValue::GetFloat() const {
     return ParseFloat(text).value_or(0);
 }
 
-bool ConfigValue::GetBool() const { return EqualsIgnoringCase(Trim(TextOrEmpty()), "true"); }
+bool ConfigValue::GetBool() const {
+    return EqualsIgnoringCase(Trim(TextOrEmpty()), "true");
+}

@@ -8,7 +8,8 @@
 class ConfigValue {
 public:
     ConfigValue() = default;
-    explicit ConfigValue(std::string configKey, std::string defaultText = {}) : key(std::move(configKey)), defaultValue(std::move(defaultText)) {}
+    explicit ConfigValue(std::string configKey, std::string defaultText = {})
+        : key(std::move(configKey)), defaultValue(std::move(defaultText)) {}
 
     /// Fails when a layer cannot be loaded.
     std::string GetString() const;

@@ -20,6 +20,8 @@ void RegisterDataAsset(const std::string& address, std::filesystem::path file, T
 /// Fails when the member is missing or is not a list.
 inline const Json& ListAt(const Json& object, const std::string& member) {
     const Json& list = object.at(member);
-    if (!list.is_array()) { Fail("\"{}\" must be a list", member); }
+    if (!list.is_array()) {
+        Fail("\"{}\" must be a list", member);
+    }
     return list;
 }

@@ -9,16 +9,24 @@ namespace Game::GameConfig {
 namespace {
 
 EAdConfigProperty ParseProperty(const Json& key) {
-    if (key.is_number_integer()) { return static_cast<EAdConfigProperty>(key.get<int>()); }
+    if (key.is_number_integer()) {
+        return static_cast<EAdConfigProperty>(key.get<int>());
+    }
     const std::optional<EAdConfigProperty> property = ParseEnum<EAdConfigProperty>(key.get<std::string>());
-    if (!property) { Fail("{} is no advertising property", key.dump()); }
+    if (!property) {
+        Fail("{} is no advertising property", key.dump());
+    }
     return *property;
 }
 
 AdConfig ParseAdConfig(const Json& object) {
     AdConfig ads;
-    for (const Json& entry : ListAt(object, "coolDownConfigs")) { ads.coolDownConfigs.push_back({entry.value("level", 0), entry.value("cooldown", 0)}); }
-    for (const Json& entry : ListAt(object, "configs")) { ads.configs.push_back({ParseProperty(entry.at("key")), entry.value("value", 0)}); }
+    for (const Json& entry : ListAt(object, "coolDownConfigs")) {
+        ads.coolDownConfigs.push_back({entry.value("level", 0), entry.value("cooldown", 0)});
+    }
+    for (const Json& entry : ListAt(object, "configs")) {
+        ads.configs.push_back({ParseProperty(entry.at("key")), entry.value("value", 0)});
+    }
     return ads;
 }
 
@@ -30,13 +38,17 @@ GameConfig ParseGameConfig(const Json& object) {
     read("rewardButtonEndGameAvailableAfterLevel", game.rewardButtonEndGameAvailableAfterLevel);
     read("vibrationPreset", game.vibrationPreset);
     read("removeAdInGameLevelStart", game.removeAdInGameLevelStart);
-    for (const Json& entry : ListAt(object.at("rateConfig"), "configs")) { game.rateConfig.configs.push_back({entry.value("level", 0), entry.value("chance", 0.0f)}); }
+    for (const Json& entry : ListAt(object.at("rateConfig"), "configs")) {
+        game.rateConfig.configs.push_back({entry.value("level", 0), entry.value("chance", 0.0f)});
+    }
     return game;
 }
 
 RemoteConfig ParseRemoteConfig(const Json& document) {
     std::vector<ConfigDictionary::Config> pairs;
-    for (const Json& pair : ListAt(document, "defaultConfigs")) { pairs.push_back({pair.at("key"), pair.at("value")}); }
+    for (const Json& pair : ListAt(document, "defaultConfigs")) {
+        pairs.push_back({pair.at("key"), pair.at("value")});
+    }
     return {ConfigDictionary(pairs)};
 }
 
@@ -49,7 +61,9 @@ int AdConfig::GetProperty(EAdConfigProperty property) const {
 
 int AdConfig::GetCoolDown(int level) const {
     for (const AdCoolDownConfig& entry : coolDownConfigs) {
-        if (entry.level >= level) { return entry.cooldown; }
+        if (entry.level >= level) {
+            return entry.cooldown;
+        }
     }
     return coolDownConfigs.empty() ? 0 : coolDownConfigs.back().cooldown;
 }

@@ -22,7 +22,9 @@ ETheme ParseTheme(std::string_view text, bool ignoreCase) {
     text = Trim(text);
     for (const ETheme theme : EnumValues<ETheme>()) {
         const bool isNamed = ignoreCase ? EqualsIgnoringCase(text, EnumName(theme)) : text == EnumName(theme);
-        if (isNamed || ParseInt(text) == static_cast<int>(theme)) { return theme; }
+        if (isNamed || ParseInt(text) == static_cast<int>(theme)) {
+            return theme;
+        }
     }
     return ETheme::NotSet;
 }
@@ -30,7 +32,8 @@ ETheme ParseTheme(std::string_view text, bool ignoreCase) {
 GlobalProperty::SegmentLevelPackConfig ParseSegments(const Json& document) {
     GlobalProperty::SegmentLevelPackConfig config;
     for (const Json& segment : document.value("segmentLevels", Json::array())) {
-        config.segmentLevels.push_back({segment.value("from", 0), segment.value("to", 0), segment.value("levelPack", "")});
+        config.segmentLevels.push_back(
+            {segment.value("from", 0), segment.value("to", 0), segment.value("levelPack", "")});
     }
     return config;
 }
@@ -38,7 +41,9 @@ GlobalProperty::SegmentLevelPackConfig ParseSegments(const Json& document) {
 EventEndDateData ParseEndDates(const Json& document) {
     EventEndDateData dates;
     const Json ticksByTheme = document.value("endDate", Json::object());
-    for (const auto& [name, ticks] : ticksByTheme.items()) { dates.endDate[ParseTheme(name, true)] = ticks; }
+    for (const auto& [name, ticks] : ticksByTheme.items()) {
+        dates.endDate[ParseTheme(name, true)] = ticks;
+    }
     return dates;
 }
 
@@ -60,14 +65,18 @@ T CachedDocument(std::optional<T>& cache, const std::string& key, T (*parse)(con
 
 std::string GlobalProperty::SegmentLevelPackConfig::GetPack(int level) const {
     for (const SegmentLevel& segment : segmentLevels) {
-        if (segment.from <= level && level <= segment.to) { return segment.levelPack; }
+        if (segment.from <= level && level <= segment.to) {
+            return segment.levelPack;
+        }
     }
     return LevelEntity::BasePack;
 }
 
 ETheme GlobalProperty::Theme() {
     static ETheme theme = ETheme::NotSet;
-    if (theme == ETheme::NotSet) { theme = ParseTheme(ConfigValue("GameTheme", "Default").GetString(), true); }
+    if (theme == ETheme::NotSet) {
+        theme = ParseTheme(ConfigValue("GameTheme", "Default").GetString(), true);
+    }
     return theme == ETheme::NotSet ? ETheme::Default : theme;
 }
 
@@ -84,22 +93,32 @@ EventEndDateData GlobalProperty::EventEndDate() {
 const std::vector<ETheme>& GlobalProperty::EventOfferPacks() {
     static const std::vector<ETheme> packs = [] {
         std::vector<ETheme> themes;
-        for (const std::string& name : Split(ConfigValue("EventOfferPack").GetString(), ';')) { themes.push_back(ParseTheme(name, false)); }
+        for (const std::string& name : Split(ConfigValue("EventOfferPack").GetString(), ';')) {
+            themes.push_back(ParseTheme(name, false));
+        }
         return themes;
     }();
     return packs;
 }
 
-std::string GlobalProperty::LevelPack(int level) { return CachedDocument(segmentLevelPack, "LevelPack", ParseSegments).GetPack(level); }
+std::string GlobalProperty::LevelPack(int level) {
+    return CachedDocument(segmentLevelPack, "LevelPack", ParseSegments).GetPack(level);
+}
 
-void GlobalProperty::ClearLevelPackConfig() { segmentLevelPack.reset(); }
+void GlobalProperty::ClearLevelPackConfig() {
+    segmentLevelPack.reset();
+}
 
 int GlobalProperty::LoseOfferLevel() {
     static int level = -1;
-    if (level < 0) { level = Platform::Prefs().GetInt(LoseOfferLevelKey, -1); }
+    if (level < 0) {
+        level = Platform::Prefs().GetInt(LoseOfferLevelKey, -1);
+    }
     return level;
 }
 
-void GlobalProperty::SetLoseOfferLevel(int level) { Platform::Prefs().SetInt(LoseOfferLevelKey, level); }
+void GlobalProperty::SetLoseOfferLevel(int level) {
+    Platform::Prefs().SetInt(LoseOfferLevelKey, level);
+}
 
 }  // namespace Game

@@ -37,7 +37,8 @@ public:
     };
 
     static constexpr EGameMode MainMode = EGameMode::Normal;
-    static constexpr EGameMode ChallengeModes[] = {EGameMode::ReradAro, EGameMode::OneLine, EGameMode::ScrewColor, EGameMode::Adventure, EGameMode::HighIQ};
+    static constexpr EGameMode ChallengeModes[] = {EGameMode::ReradAro, EGameMode::OneLine, EGameMode::ScrewColor,
+                                                   EGameMode::Adventure, EGameMode::HighIQ};
     static constexpr int AdventureLevelPerWorld = 5;
     static constexpr int SmartRaceTotalLevel = 10;
 

@@ -6,7 +6,9 @@
 namespace Game::GameConfig {
 
 ConfigDictionary::ConfigDictionary(const std::vector<Config>& defaultConfigs) {
-    for (const Config& config : defaultConfigs) { configDict.emplace(config.key, config.value); }
+    for (const Config& config : defaultConfigs) {
+        configDict.emplace(config.key, config.value);
+    }
 }
 
 bool ConfigDictionary::HasConfig(const std::string& key) const {
@@ -24,7 +26,9 @@ void ConfigDictionary::SetValue(const std::string& key, const std::string& value
 }
 
 RemoteConfig& RemoteConfigDataHandler::GetConfig() {
-    if (!configData) { configData = *Assets::Load<RemoteConfig>(Path); }
+    if (!configData) {
+        configData = *Assets::Load<RemoteConfig>(Path);
+    }
     return *configData;
 }
 

@@ -34,10 +34,16 @@ Task<> RemoteConfigService::GetDataAndActive() {
 
 void RemoteConfigService::FetchComplete(const std::map<std::string, std::string>& values) {
     for (const auto& [key, text] : values) {
-        if (text.empty()) { continue; }
-        if (key == GameConfigKey) { Game::GameConfig::GameConfigDataHandler::ApplyData(text); }
+        if (text.empty()) {
+            continue;
+        }
+        if (key == GameConfigKey) {
+            Game::GameConfig::GameConfigDataHandler::ApplyData(text);
+        }
         // Values are stored as preferences, so an unknown key could otherwise overwrite a save record.
-        if (DatabaseService::ConfigTable().Get(key)) { Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue(key, text); }
+        if (DatabaseService::ConfigTable().Get(key)) {
+            Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue(key, text);
+        }
     }
     isReady = true;
     onReady();
