@@ -2,6 +2,7 @@
 
 #include "Game/Database/Database.h"
 #include "Game/Database/DatabaseService.h"
+#include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/Frameworks.h"
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
@@ -19,6 +20,7 @@ Service::Services ServiceList() {
     return Service::Services::Of<
           Service::DatabaseService
         , Service::RemoteConfigService
+        , Service::PlayerDataService
     >();
     // clang-format on
 }

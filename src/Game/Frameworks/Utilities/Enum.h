@@ -9,9 +9,17 @@
 // Saves, tables and configuration spell enumerators by name. The names come from the compiler, so an enumeration is
 // declared once. This holds for scoped enumerations with values from -1 to 126.
 
+/// An enumeration whose values stop below 111 may go on with up to 16 more elsewhere: specialise this with the first.
+template <class E>
+inline constexpr int EnumFarStart = 111;
+
 namespace EnumDetail {
 inline constexpr int Lowest = -1;
+inline constexpr int NearCount = 112;
 inline constexpr int Count = 128;
+
+template <class E>
+constexpr E ValueAt(int index) { return static_cast<E>(index < NearCount ? index + Lowest : index - NearCount + EnumFarStart<E>); }
 
 /// The signature ends in "Value = Scope::Name]", or in "Value = (Scope)7]" for a value without a name.
 template <auto Value>
@@ -25,7 +33,7 @@ constexpr std::string_view Name() {
 
 template <class E, int... Index>
 constexpr auto NamesOf(std::integer_sequence<int, Index...>) {
-    return std::array{Name<static_cast<E>(Index + Lowest)>()...};
+    return std::array{Name<ValueAt<E>(Index)>()...};
 }
 
 template <class E>
@@ -35,10 +43,10 @@ inline constexpr auto Names = NamesOf<E>(std::make_integer_sequence<int, Count>(
 /// Empty for a value without a name.
 template <class E>
 constexpr std::string_view EnumName(E value) {
-    const int number = static_cast<int>(value);
-    return number >= EnumDetail::Lowest && number < EnumDetail::Lowest + EnumDetail::Count
-               ? EnumDetail::Names<E>[number - EnumDetail::Lowest]
-               : std::string_view{};
+    using namespace EnumDetail;
+    const long long number = static_cast<int>(value);
+    const long long index = number < EnumFarStart<E> ? number - Lowest : number - EnumFarStart<E> + NearCount;
+    return index >= 0 && index < Count && ValueAt<E>(static_cast<int>(index)) == value ? Names<E>[index] : std::string_view{};
 }
 
 /// In ascending order.
@@ -47,7 +55,7 @@ std::vector<E> EnumValues() {
     std::vector<E> values;
     for (int index = 0; index < EnumDetail::Count; ++index) {
         if (!EnumDetail::Names<E>[index].empty()) {
-            values.push_back(static_cast<E>(index + EnumDetail::Lowest));
+            values.push_back(EnumDetail::ValueAt<E>(index));
         }
     }
     return values;

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Game/DataManagement/DateTime.h"
+#include "Game/DataManagement/SavedMap.h"
+#include "Game/Frameworks/Utilities/Enum.h"
+#include "Game/Frameworks/Utilities/Text.h"
+#include "Game/Prelude.h"
+
+#include <nlohmann/json.hpp>
+
+namespace DataManagement {
+
+/// Carries an object to or from JSON. A stored class lists its members once, in their stored order:
+///
+///     void LifeData::Members(Archive& archive) { archive("lastUpdated", lastUpdated); }
+///
+/// In reading, a member that is missing or null keeps its value, and one of the wrong shape throws.
+class Archive final {
+public:
+    template <class T>
+    static Json ToJson(T& object) { return Write(object); }
+    template <class T>
+    static void FromJson(const Json& json, T& object) { Read(json, object); }
+
+    template <class T>
+    Archive& operator()(const char* name, T& member) {
+        if (written) (*written)[name] = Write(member);
+        else if (const auto found = read->find(name); found != read->end()) Read(*found, member);
+        return *this;
+    }
+
+    /// For a text or list that is stored as null while it is empty.
+    template <class T>
+    Archive& OrNull(const char* name, T& member) {
+        std::optional<int> null;
+        return written && member.empty() ? (*this)(name, null) : (*this)(name, member);
+    }
+
+    /// For a value that follows from the others: it is written and never read.
+    Archive& Derived(const char* name, int value) { return written ? (*this)(name, value) : *this; }
+
+private:
+    Archive(Json* target, const Json* source) : written(target), read(source) {}
+
+    template <class T>
+    static constexpr bool HasMembers = requires(T& object, Archive& archive) { object.Members(archive); };
+    template <class T>
+    static constexpr bool IsNullable = requires(T& holder) { holder.reset(); };
+
+    static Json Write(float value);
+    static Json Write(const DateTime& value) { return value.ToIso(); }
+    static Json Write(std::string& value) { return value; }
+
+    template <class Key, class Value>
+    static Json Write(SavedMap<Key, Value>& map) {
+        Json json = Json::object();
+        for (auto& [key, value] : map) json[KeyText(key)] = Write(value);
+        return json;
+    }
+
+    template <class T>
+    requires(!std::same_as<T, DateTime>)
+    static Json Write(T& value) {
+        if constexpr (HasMembers<T>) {
+            Json json = Json::object();
+            Archive archive(&json, nullptr);
+            value.Members(archive);
+            return json;
+        } else if constexpr (IsNullable<T>) {
+            return value ? Write(*value) : Json();
+        } else if constexpr (std::ranges::range<T>) {
+            Json json = Json::array();
+            for (auto& element : value) json.push_back(Write(element));
+            return json;
+        } else if constexpr (std::is_enum_v<T>) {
+            return static_cast<int>(value);
+        } else {
+            return value;
+        }
+    }
+
+    template <class T>
+    static void Read(const Json& json, T& value) {
+        if (!json.is_null()) ReadValue(json, value);
+    }
+
+    static void ReadValue(const Json& json, int& value);
+    static void ReadValue(const Json& json, float& value);
+    static void ReadValue(const Json& json, DateTime& value);
+    static void ReadValue(const Json& json, bool& value) { json.get_to(value); }
+    static void ReadValue(const Json& json, std::string& value) { json.get_to(value); }
+
+    template <class T>
+    static void ReadValue(const Json& json, std::optional<T>& value) { ReadValue(json, value.emplace()); }
+
+    template <class T>
+    static void ReadValue(const Json& json, std::shared_ptr<T>& value) {
+        value = std::make_shared<T>();
+        ReadValue(json, *value);
+    }
+
+    template <class T>
+    static void ReadValue(const Json& json, std::vector<T>& list) {
+        for (const Json& element : json.get_ref<const Json::array_t&>()) {
+            if (!element.is_null()) ReadValue(element, list.emplace_back());
+        }
+    }
+
+    template <class T, std::size_t Size>
+    static void ReadValue(const Json& json, std::array<T, Size>& slots) {
+        const auto& elements = json.get_ref<const Json::array_t&>();
+        for (std::size_t index = 0; index < std::min(Size, elements.size()); ++index) Read(elements[index], slots[index]);
+    }
+
+    template <class Key, class Value>
+    static void ReadValue(const Json& json, SavedMap<Key, Value>& map) {
+        for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+            if (!value.is_null()) ReadValue(value, map[ParseKey<Key>(key)]);
+        }
+    }
+
+    template <class T>
+    static void ReadValue(const Json& json, T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            int number = 0;
+            ReadValue(json, number);
+            value = static_cast<T>(number);
+        } else {
+            if (!json.is_object()) Fail("an object is expected");
+            Archive archive(nullptr, &json);
+            value.Members(archive);
+        }
+    }
+
+    template <class Key>
+    static std::string KeyText(const Key& key) {
+        if constexpr (std::is_enum_v<Key>) return EnumName(key).empty() ? std::to_string(static_cast<int>(key)) : std::string(EnumName(key));
+        else return fmt::to_string(key);
+    }
+
+    template <class Key>
+    static Key ParseKey(const std::string& text) {
+        if constexpr (std::same_as<Key, std::string>) {
+            return text;
+        } else {
+            if (const auto number = ParseInt(text)) return static_cast<Key>(*number);
+            if constexpr (std::is_enum_v<Key>) {
+                if (const auto named = ParseEnum<Key>(text)) return *named;
+            }
+            Fail("unknown key \"{}\"", text);
+        }
+    }
+
+    Json* written;  ///< Exactly one of the two is set.
+    const Json* read;
+};
+
+}
