@@ -1,8 +1,8 @@
 #include "Game/App.h"
 
+#include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/Database.h"
 #include "Game/Database/DatabaseService.h"
-#include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/Frameworks.h"
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"

@@ -37,7 +37,9 @@ std::string FromHex(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); at += 2) {
         const std::string_view pair = text.substr(at, 2);
         unsigned char byte = 0;
-        if (std::from_chars(pair.data(), pair.data() + pair.size(), byte, 16).ptr - pair.data() != 2) throw std::runtime_error("not hexadecimal");
+        if (std::from_chars(pair.data(), pair.data() + pair.size(), byte, 16).ptr - pair.data() != 2) {
+            throw std::runtime_error("not hexadecimal");
+        }
         bytes += static_cast<char>(byte);
     }
     return bytes;
@@ -45,14 +47,18 @@ std::string FromHex(std::string_view text) {
 
 std::string AsText(std::string utf8) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (utf8.starts_with(ByteOrderMark)) utf8.erase(0, ByteOrderMark.size());
+    if (utf8.starts_with(ByteOrderMark)) {
+        utf8.erase(0, ByteOrderMark.size());
+    }
     return utf8;
 }
 
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(Writable(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("the system gives no random bytes");
+    if (RAND_bytes(Writable(bytes), static_cast<int>(count)) != 1) {
+        throw std::runtime_error("the system gives no random bytes");
+    }
     return bytes;
 }
 
-}
+}  // namespace Morvek::Core::Toolkit

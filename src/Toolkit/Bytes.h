@@ -21,7 +21,11 @@ std::string AsText(std::string utf8);
 std::string RandomBytes(std::size_t count);
 
 /// The view that C libraries take.
-inline const unsigned char* Raw(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-inline unsigned char* Writable(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
-
+inline const unsigned char* Raw(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
 }
+inline unsigned char* Writable(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+}  // namespace Morvek::Core::Toolkit

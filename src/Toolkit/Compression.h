@@ -27,8 +27,12 @@ public:
     /// Throws for an unknown type.
     static std::unique_ptr<CompressAlgorithm> CreateCompressAlgorithm(CompressType type);
 
-    static std::string Compress(std::string_view input, CompressType type = CompressType::GZIP) { return CreateCompressAlgorithm(type)->Compress(input); }
-    static std::string Decompress(std::string_view input, CompressType type = CompressType::GZIP) { return CreateCompressAlgorithm(type)->Decompress(input); }
+    static std::string Compress(std::string_view input, CompressType type = CompressType::GZIP) {
+        return CreateCompressAlgorithm(type)->Compress(input);
+    }
+    static std::string Decompress(std::string_view input, CompressType type = CompressType::GZIP) {
+        return CreateCompressAlgorithm(type)->Decompress(input);
+    }
 };
 
-}
+}  // namespace Morvek::Core::Toolkit::Compression

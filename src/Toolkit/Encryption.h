@@ -53,14 +53,17 @@ private:
 class EncryptionService final {
 public:
     /// Throws for an unknown type.
-    static std::unique_ptr<EncryptAlgorithm> CreateEncryptAlgorithm(EncryptionType type, const std::string& secretKey, const std::string& saltKey);
+    static std::unique_ptr<EncryptAlgorithm> CreateEncryptAlgorithm(EncryptionType type, const std::string& secretKey,
+                                                                    const std::string& saltKey);
 
-    static std::string Encrypt(const std::string& secretKey, const std::string& saltKey, std::string_view input, EncryptionType type = EncryptionType::AES_CBC) {
+    static std::string Encrypt(const std::string& secretKey, const std::string& saltKey, std::string_view input,
+                               EncryptionType type = EncryptionType::AES_CBC) {
         return CreateEncryptAlgorithm(type, secretKey, saltKey)->Encrypt(input);
     }
-    static std::string Decrypt(const std::string& secretKey, const std::string& saltKey, std::string_view input, EncryptionType type = EncryptionType::AES_CBC) {
+    static std::string Decrypt(const std::string& secretKey, const std::string& saltKey, std::string_view input,
+                               EncryptionType type = EncryptionType::AES_CBC) {
         return CreateEncryptAlgorithm(type, secretKey, saltKey)->Decrypt(input);
     }
 };
 
-}
+}  // namespace Morvek::Core::Toolkit::Encryption

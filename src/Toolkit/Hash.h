@@ -14,7 +14,7 @@ public:
     static std::string Hash(std::string_view input) { return Hash(HashType::SHA_256, input); }
 };
 
-}
+}  // namespace Morvek::Core::Toolkit::Hash
 
 namespace Morvek::Core::Toolkit::HMac {
 
@@ -24,7 +24,9 @@ enum class HMacType { HMAC_MD5, HMAC_SHA_256, HMAC_SHA_512 };
 class HMacService final {
 public:
     static std::string HMac(HMacType type, std::string_view key, std::string_view input);
-    static std::string HMac(std::string_view key, std::string_view input) { return HMac(HMacType::HMAC_SHA_256, key, input); }
+    static std::string HMac(std::string_view key, std::string_view input) {
+        return HMac(HMacType::HMAC_SHA_256, key, input);
+    }
 };
 
-}
+}  // namespace Morvek::Core::Toolkit::HMac

@@ -15,7 +15,10 @@ Json Archive::Write(float value) {
 
 void Archive::ReadValue(const Json& json, int& value) {
     const auto number = json.get<double>();
-    if (number != std::trunc(number) || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) Fail("{} is no 32-bit integer", number);
+    if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
+        Fail("{} is no 32-bit integer", number);
+    }
     value = static_cast<int>(number);
 }
 
@@ -25,8 +28,10 @@ void Archive::ReadValue(const Json& json, float& value) {
 
 void Archive::ReadValue(const Json& json, DateTime& value) {
     const auto parsed = DateTime::Parse(json.get<std::string>());
-    if (!parsed) Fail("{} is no date", json.dump());
+    if (!parsed) {
+        Fail("{} is no date", json.dump());
+    }
     value = *parsed;
 }
 
-}
+}  // namespace DataManagement

@@ -18,14 +18,21 @@ namespace DataManagement {
 class Archive final {
 public:
     template <class T>
-    static Json ToJson(T& object) { return Write(object); }
+    static Json ToJson(T& object) {
+        return Write(object);
+    }
     template <class T>
-    static void FromJson(const Json& json, T& object) { Read(json, object); }
+    static void FromJson(const Json& json, T& object) {
+        Read(json, object);
+    }
 
     template <class T>
     Archive& operator()(const char* name, T& member) {
-        if (written) (*written)[name] = Write(member);
-        else if (const auto found = read->find(name); found != read->end()) Read(*found, member);
+        if (written) {
+            (*written)[name] = Write(member);
+        } else if (const auto found = read->find(name); found != read->end()) {
+            Read(*found, member);
+        }
         return *this;
     }
 
@@ -54,12 +61,14 @@ private:
     template <class Key, class Value>
     static Json Write(SavedMap<Key, Value>& map) {
         Json json = Json::object();
-        for (auto& [key, value] : map) json[KeyText(key)] = Write(value);
+        for (auto& [key, value] : map) {
+            json[KeyText(key)] = Write(value);
+        }
         return json;
     }
 
     template <class T>
-    requires(!std::same_as<T, DateTime>)
+        requires(!std::same_as<T, DateTime>)
     static Json Write(T& value) {
         if constexpr (HasMembers<T>) {
             Json json = Json::object();
@@ -70,7 +79,9 @@ private:
             return value ? Write(*value) : Json();
         } else if constexpr (std::ranges::range<T>) {
             Json json = Json::array();
-            for (auto& element : value) json.push_back(Write(element));
+            for (auto& element : value) {
+                json.push_back(Write(element));
+            }
             return json;
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<int>(value);
@@ -81,7 +92,9 @@ private:
 
     template <class T>
     static void Read(const Json& json, T& value) {
-        if (!json.is_null()) ReadValue(json, value);
+        if (!json.is_null()) {
+            ReadValue(json, value);
+        }
     }
 
     static void ReadValue(const Json& json, int& value);
@@ -91,7 +104,9 @@ private:
     static void ReadValue(const Json& json, std::string& value) { json.get_to(value); }
 
     template <class T>
-    static void ReadValue(const Json& json, std::optional<T>& value) { ReadValue(json, value.emplace()); }
+    static void ReadValue(const Json& json, std::optional<T>& value) {
+        ReadValue(json, value.emplace());
+    }
 
     template <class T>
     static void ReadValue(const Json& json, std::shared_ptr<T>& value) {
@@ -102,20 +117,26 @@ private:
     template <class T>
     static void ReadValue(const Json& json, std::vector<T>& list) {
         for (const Json& element : json.get_ref<const Json::array_t&>()) {
-            if (!element.is_null()) ReadValue(element, list.emplace_back());
+            if (!element.is_null()) {
+                ReadValue(element, list.emplace_back());
+            }
         }
     }
 
     template <class T, std::size_t Size>
     static void ReadValue(const Json& json, std::array<T, Size>& slots) {
         const auto& elements = json.get_ref<const Json::array_t&>();
-        for (std::size_t index = 0; index < std::min(Size, elements.size()); ++index) Read(elements[index], slots[index]);
+        for (std::size_t index = 0; index < std::min(Size, elements.size()); ++index) {
+            Read(elements[index], slots[index]);
+        }
     }
 
     template <class Key, class Value>
     static void ReadValue(const Json& json, SavedMap<Key, Value>& map) {
         for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
-            if (!value.is_null()) ReadValue(value, map[ParseKey<Key>(key)]);
+            if (!value.is_null()) {
+                ReadValue(value, map[ParseKey<Key>(key)]);
+            }
         }
     }
 
@@ -126,7 +147,9 @@ private:
             ReadValue(json, number);
             value = static_cast<T>(number);
         } else {
-            if (!json.is_object()) Fail("an object is expected");
+            if (!json.is_object()) {
+                Fail("an object is expected");
+            }
             Archive archive(nullptr, &json);
             value.Members(archive);
         }
@@ -134,8 +157,11 @@ private:
 
     template <class Key>
     static std::string KeyText(const Key& key) {
-        if constexpr (std::is_enum_v<Key>) return EnumName(key).empty() ? std::to_string(static_cast<int>(key)) : std::string(EnumName(key));
-        else return fmt::to_string(key);
+        if constexpr (std::is_enum_v<Key>) {
+            return EnumName(key).empty() ? std::to_string(static_cast<int>(key)) : std::string(EnumName(key));
+        } else {
+            return fmt::to_string(key);
+        }
     }
 
     template <class Key>
@@ -143,9 +169,13 @@ private:
         if constexpr (std::same_as<Key, std::string>) {
             return text;
         } else {
-            if (const auto number = ParseInt(text)) return static_cast<Key>(*number);
+            if (const auto number = ParseInt(text)) {
+                return static_cast<Key>(*number);
+            }
             if constexpr (std::is_enum_v<Key>) {
-                if (const auto named = ParseEnum<Key>(text)) return *named;
+                if (const auto named = ParseEnum<Key>(text)) {
+                    return *named;
+                }
             }
             Fail("unknown key \"{}\"", text);
         }
@@ -155,4 +185,4 @@ private:
     const Json* read;
 };
 
-}
+}  // namespace DataManagement

@@ -10,7 +10,9 @@ void DailyGiftData::Members(Archive& archive) {
 
 void DailyGiftData::OnLoaded() {
     // Saves from before there was a bonus.
-    if (lastBonusClaimed.empty()) ClaimBonus();
+    if (lastBonusClaimed.empty()) {
+        ClaimBonus();
+    }
 }
 
 void DailyGiftData::Claim() {
@@ -18,4 +20,4 @@ void DailyGiftData::Claim() {
     lastDailyGiftClaimed = TimeManager::TodayText();
 }
 
-}
+}  // namespace DataManagement

@@ -23,4 +23,4 @@ public:
     void OnLoaded() override;
 };
 
-}
+}  // namespace DataManagement

@@ -37,4 +37,4 @@ public:
     void OnLoaded() override { Init(); }
 };
 
-}
+}  // namespace DataManagement

@@ -5,11 +5,13 @@
 
 namespace DataManagement {
 
-void LifeData::Members(Archive& archive) { archive("lastUpdated", lastUpdated); }
+void LifeData::Members(Archive& archive) {
+    archive("lastUpdated", lastUpdated);
+}
 
 void LifeData::OnStart() {
     // The device's clock may have been set back.
     lastUpdated = std::min(lastUpdated, TimeManager::Now());
 }
 
-}
+}  // namespace DataManagement

@@ -14,4 +14,4 @@ public:
     void OnStart() override;
 };
 
-}
+}  // namespace DataManagement

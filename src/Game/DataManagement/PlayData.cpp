@@ -9,6 +9,8 @@ void PlayByModeData::Members(Archive& archive) {
     archive("unclaimedRewards", unclaimedRewards);
 }
 
-void PlayData::Members(Archive& archive) { archive("data", data); }
-
+void PlayData::Members(Archive& archive) {
+    archive("data", data);
 }
+
+}  // namespace DataManagement

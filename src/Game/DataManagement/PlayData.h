@@ -9,8 +9,8 @@ namespace DataManagement {
 struct PlayByModeData {
     int level = 0;  ///< Levels completed, which is also the index of the next one.
     int subLevel = 0;
-    int maxTier = 0;      ///< Unlock tiers of a challenge mode that were reached.
-    int currentTier = 0;  ///< How often a challenge mode's progress bar has filled.
+    int maxTier = 0;                            ///< Unlock tiers of a challenge mode that were reached.
+    int currentTier = 0;                        ///< How often a challenge mode's progress bar has filled.
     std::vector<std::string> unclaimedRewards;  ///< "item,amount" for each reward that is won and not yet paid.
 
     void Members(Archive& archive);
@@ -27,4 +27,4 @@ public:
     void Members(Archive& archive) override;
 };
 
-}
+}  // namespace DataManagement

@@ -8,16 +8,20 @@ namespace {
 using namespace DataManagement;
 
 constexpr float FirstSaveSeconds = 10;
-constexpr EResource AdFreeMarkers[] = {EResource::RemoveAdToken, EResource::RemoveAd72HToken, EResource::Vip1Token, EResource::Vip2Token, EResource::Vip3Token};
+constexpr EResource AdFreeMarkers[] = {EResource::RemoveAdToken, EResource::RemoveAd72HToken, EResource::Vip1Token,
+                                       EResource::Vip2Token, EResource::Vip3Token};
 
-}
+}  // namespace
 
 bool PlayerDataService::IsAd() {
-    return !IsReady() || std::ranges::all_of(AdFreeMarkers, [](EResource marker) { return Package().resourceData.Get(marker) == 0; });
+    return !IsReady() ||
+           std::ranges::all_of(AdFreeMarkers, [](EResource marker) { return Package().resourceData.Get(marker) == 0; });
 }
 
 SavePackage& PlayerDataService::Package() {
-    if (!IsReady()) Fail("the player's data is used while it is not loaded");
+    if (!IsReady()) {
+        Fail("the player's data is used while it is not loaded");
+    }
     return *loaded->PlayerSave;
 }
 
@@ -35,4 +39,4 @@ Task<> PlayerDataService::OnDestroyed() {
     return {};
 }
 
-}
+}  // namespace Service

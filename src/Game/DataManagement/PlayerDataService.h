@@ -31,7 +31,9 @@ private:
     Timer firstSave{*this};
 };
 
-}
+}  // namespace Service
 
 /// The player's records: `PlayerSave().resourceData.Get(EResource::Coin)`.
-inline DataManagement::SavePackage& PlayerSave() { return Service::PlayerDataService::Package(); }
+inline DataManagement::SavePackage& PlayerSave() {
+    return Service::PlayerDataService::Package();
+}

@@ -18,7 +18,7 @@ void ProgressData::Members(Archive& archive) {
 void ProgressData::OnStart() {
     Messenger::AddListener<EventKey::OnFirstLoginOfDay>(this, &ProgressData::OnFirstLogin, Messenger::Permanent);
     Messenger::AddListener<EventKey::OnCheckedIn>(this, &ProgressData::OnCheckedIn, Messenger::Permanent);
- Messenger::AddListener<EventKey::OnGameFinished>(this, &ProgressData::OnGameFinished, Messenger::Permanent);
+    Messenger::AddListener<EventKey::OnGameFinished>(this, &ProgressData::OnGameFinished, Messenger::Permanent);
 }
 
 void ProgressData::PurchaseProduct(std::string id) {
@@ -26,11 +26,17 @@ void ProgressData::PurchaseProduct(std::string id) {
     Save();
 }
 
-int ProgressData::GetTotalPurchase(const std::string& product) const { return static_cast<int>(std::ranges::count(PurchasedProducts, product)); }
+int ProgressData::GetTotalPurchase(const std::string& product) const {
+    return static_cast<int>(std::ranges::count(PurchasedProducts, product));
+}
 
-bool ProgressData::ContainsGiftCode(const std::string& code) const { return std::ranges::count(AppliedGiftCodes, code) > 0; }
+bool ProgressData::ContainsGiftCode(const std::string& code) const {
+    return std::ranges::count(AppliedGiftCodes, code) > 0;
+}
 
-void ProgressData::OnFirstLogin() { totalWinOfDay = totalLoginOfDay = totalRaceOfDay = 0; }
+void ProgressData::OnFirstLogin() {
+    totalWinOfDay = totalLoginOfDay = totalRaceOfDay = 0;
+}
 
 void ProgressData::OnCheckedIn() {
     loseStreakOfCurrentSession = winStreakOfCurrentSession = 0;
@@ -38,7 +44,9 @@ void ProgressData::OnCheckedIn() {
 }
 
 void ProgressData::OnGameFinished(const Game::LevelSession& session, bool won, ELoseReason reason) {
-    if (session.GameMode != Game::EGameMode::Normal) return;
+    if (session.GameMode != Game::EGameMode::Normal) {
+        return;
+    }
     if (won) {
         loseStreak = loseStreakOfCurrentSession = 0;
         ++winStreak;
@@ -50,4 +58,4 @@ void ProgressData::OnGameFinished(const Game::LevelSession& session, bool won, E
     }
 }
 
-}
+}  // namespace DataManagement

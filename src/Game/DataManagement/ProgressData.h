@@ -3,7 +3,9 @@
 #include "Game/DataManagement/SaveData.h"
 #include "Game/Puzzle/Flow/ELoseReason.h"
 
-namespace Game { class LevelSession; }
+namespace Game {
+class LevelSession;
+}
 
 namespace DataManagement {
 
@@ -38,4 +40,4 @@ private:
     void OnGameFinished(const Game::LevelSession& session, bool won, ELoseReason reason);
 };
 
-}
+}  // namespace DataManagement

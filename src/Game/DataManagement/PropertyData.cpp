@@ -4,7 +4,9 @@
 
 namespace DataManagement {
 
-void PropertyData::Members(Archive& archive) { archive("IntValues", IntValues)("FloatValues", FloatValues)("StringValues", StringValues); }
+void PropertyData::Members(Archive& archive) {
+    archive("IntValues", IntValues)("FloatValues", FloatValues)("StringValues", StringValues);
+}
 
 void PropertyData::SetInt(const std::string& key, int value) {
     IntValues[key] = value;
@@ -16,6 +18,8 @@ void PropertyData::SetString(const std::string& key, std::string value) {
     Save();
 }
 
-bool PropertyData::HasKey(const std::string& key) const { return IntValues.contains(key) || FloatValues.contains(key) || StringValues.contains(key); }
-
+bool PropertyData::HasKey(const std::string& key) const {
+    return IntValues.contains(key) || FloatValues.contains(key) || StringValues.contains(key);
 }
+
+}  // namespace DataManagement

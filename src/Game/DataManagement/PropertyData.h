@@ -14,7 +14,9 @@ public:
 
     int GetInt(const std::string& key, int defaultValue = 0) const { return IntValues.Get(key, defaultValue); }
     void SetInt(const std::string& key, int value);
-    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const { return StringValues.Get(key, defaultValue); }
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const {
+        return StringValues.Get(key, defaultValue);
+    }
     void SetString(const std::string& key, std::string value);
     bool HasKey(const std::string& key) const;
 
@@ -22,4 +24,4 @@ public:
     void Members(Archive& archive) override;
 };
 
-}
+}  // namespace DataManagement

@@ -17,4 +17,4 @@ void RaceData::Members(Archive& archive) {
     archive("IsLastRaceDone", IsLastRaceDone);
 }
 
-}
+}  // namespace DataManagement

@@ -25,7 +25,7 @@ public:
 /// The race against simulated rivals. All four times are zero while there is none.
 class RaceData final : public SaveData {
 public:
-    DateTime startTime;      ///< When the player joined.
+    DateTime startTime;  ///< When the player joined.
     DateTime endTime;
     DateTime availableTime;  ///< From when it can be joined.
     DateTime disposeTime;    ///< When it lapses unless it is joined.
@@ -38,4 +38,4 @@ public:
     void Members(Archive& archive) override;
 };
 
-}
+}  // namespace DataManagement

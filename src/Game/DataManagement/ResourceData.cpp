@@ -6,10 +6,14 @@
 
 namespace DataManagement {
 
-void ResourceData::Members(Archive& archive) { archive("resouces", resouces); }
+void ResourceData::Members(Archive& archive) {
+    archive("resouces", resouces);
+}
 
 void ResourceData::OnLoaded() {
-    for (auto& [type, balance] : resouces) balance = std::max(balance, 0);
+    for (auto& [type, balance] : resouces) {
+        balance = std::max(balance, 0);
+    }
 }
 
 void ResourceData::Set(EResource type, int total) {
@@ -22,4 +26,4 @@ void ResourceData::Add(EResource type, int amount, int defaultValue) {
     Set(type, static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
-}
+}  // namespace DataManagement

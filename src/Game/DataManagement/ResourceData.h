@@ -25,4 +25,4 @@ private:
     SavedMap<EResource, int> resouces;
 };
 
-}
+}  // namespace DataManagement

@@ -57,4 +57,4 @@ public:
     void Members(Archive& archive) override;
 };
 
-}
+}  // namespace DataManagement

@@ -4,8 +4,12 @@
 
 namespace DataManagement {
 
-bool SaveData::Save() { return SaveUtility::Handler().Save(*this, Key()); }
-
-void SaveData::ClearSave() const { SaveUtility::Handler().ClearSave(Key()); }
-
+bool SaveData::Save() {
+    return SaveUtility::Handler().Save(*this, Key());
 }
+
+void SaveData::ClearSave() const {
+    SaveUtility::Handler().ClearSave(Key());
+}
+
+}  // namespace DataManagement

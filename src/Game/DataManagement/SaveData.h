@@ -23,7 +23,7 @@ inline constexpr auto LifeData = "LifeData";
 inline constexpr auto EventMissionData = "EventMissionData";
 inline constexpr auto SeasonMissionData = "SeasonMissionData";
 inline constexpr auto NewSeasonMissionData = "NewSeasonMissionData";
-}
+}  // namespace SaveKey
 
 /// One concern of what the game remembers about the player, stored as one encrypted JSON text. Whoever changes a
 /// record saves it, unless the operation says that it does.
@@ -44,4 +44,4 @@ public:
     void ClearSave() const;
 };
 
-}
+}  // namespace DataManagement

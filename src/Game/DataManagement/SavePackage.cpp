@@ -23,7 +23,9 @@ Record* SavePackage::Load(const std::string& key) {
 
 template <class Record>
 Record& SavePackage::LoadOrCreate(const std::string& key) {
-    if (Record* stored = Load<Record>(key)) return *stored;
+    if (Record* stored = Load<Record>(key)) {
+        return *stored;
+    }
     const auto record = std::make_shared<Record>();
     record->Init();
     saves.push_back(record);
@@ -32,27 +34,41 @@ Record& SavePackage::LoadOrCreate(const std::string& key) {
 
 SavePackage::SavePackage()
     : userData(LoadOrCreate<UserData>(SaveKey::UserData)), playData(LoadOrCreate<PlayData>(SaveKey::PlayData)),
-      resourceData(LoadOrCreate<ResourceData>(SaveKey::ResourceData)), propertyData(LoadOrCreate<PropertyData>(SaveKey::PropertyData)),
-      subscriptionData(LoadOrCreate<SubscriptionData>(SaveKey::SubscriptionData)), dailyGiftData(LoadOrCreate<DailyGiftData>(SaveKey::DailyGiftData)),
-      inventoryData(LoadOrCreate<InventoryData>(SaveKey::InventoryData)), dailyChallengeData(LoadOrCreate<DailyChallengeData>(SaveKey::DailyChallengeData)),
-      raceData(LoadOrCreate<RaceData>(SaveKey::RaceData)), progressData(LoadOrCreate<ProgressData>(SaveKey::ProgressData)),
+      resourceData(LoadOrCreate<ResourceData>(SaveKey::ResourceData)),
+      propertyData(LoadOrCreate<PropertyData>(SaveKey::PropertyData)),
+      subscriptionData(LoadOrCreate<SubscriptionData>(SaveKey::SubscriptionData)),
+      dailyGiftData(LoadOrCreate<DailyGiftData>(SaveKey::DailyGiftData)),
+      inventoryData(LoadOrCreate<InventoryData>(SaveKey::InventoryData)),
+      dailyChallengeData(LoadOrCreate<DailyChallengeData>(SaveKey::DailyChallengeData)),
+      raceData(LoadOrCreate<RaceData>(SaveKey::RaceData)),
+      progressData(LoadOrCreate<ProgressData>(SaveKey::ProgressData)),
       saleData(LoadOrCreate<SaleData>(SaveKey::SaleData)), lifeData(LoadOrCreate<LifeData>(SaveKey::LifeData)),
       eventPassData(LoadOrCreate<SeasonPassData>(SaveKey::EventMissionData)),
-      seasonPassData(TimeManager::Now().Year() <= LastYearOfSeasonPass ? Load<SeasonPassData>(SaveKey::SeasonMissionData) : nullptr),
+      seasonPassData(TimeManager::Now().Year() <= LastYearOfSeasonPass
+                         ? Load<SeasonPassData>(SaveKey::SeasonMissionData)
+                         : nullptr),
       seasonMissionData(seasonPassData ? nullptr : &LoadOrCreate<SeasonMissionData>(SaveKey::NewSeasonMissionData)) {
     eventPassData.saveKey = SaveKey::EventMissionData;
-    if (seasonPassData) seasonPassData->saveKey = SaveKey::SeasonMissionData;
-    for (const auto& record : saves) record->OnStart();
+    if (seasonPassData) {
+        seasonPassData->saveKey = SaveKey::SeasonMissionData;
+    }
+    for (const auto& record : saves) {
+        record->OnStart();
+    }
 }
 
 bool SavePackage::Save() {
     bool isSaved = true;
-    for (const auto& record : saves) isSaved = record->Save() && isSaved;
+    for (const auto& record : saves) {
+        isSaved = record->Save() && isSaved;
+    }
     return isSaved;
 }
 
 void SavePackage::ClearSave() {
-    for (const auto& record : saves) record->ClearSave();
+    for (const auto& record : saves) {
+        record->ClearSave();
+    }
 }
 
-}
+}  // namespace DataManagement

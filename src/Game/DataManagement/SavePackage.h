@@ -54,4 +54,4 @@ private:
     Record& LoadOrCreate(const std::string& key);
 };
 
-}
+}  // namespace DataManagement

@@ -13,9 +13,11 @@ namespace {
 namespace Toolkit = Morvek::Core::Toolkit;
 using namespace Toolkit::Encryption;
 
-std::filesystem::path FileOf(const std::string& key) { return Platform::ThisDevice().dataFolder / key; }
-
+std::filesystem::path FileOf(const std::string& key) {
+    return Platform::ThisDevice().dataFolder / key;
 }
+
+}  // namespace
 
 bool ISaveHandler::Save(SaveData& data, const std::string& key) {
     try {
@@ -28,7 +30,9 @@ bool ISaveHandler::Save(SaveData& data, const std::string& key) {
 }
 
 bool ISaveHandler::LoadInto(SaveData& record, const std::string& key) {
-    if (!HasSave(key)) return false;
+    if (!HasSave(key)) {
+        return false;
+    }
     try {
         const Json json = Json::parse(Decrypt(Read(key)));
         Archive::FromJson(json, record);
@@ -51,30 +55,48 @@ void ISaveHandler::KeepUnreadable(const std::string& key) {
     }
 }
 
-PlayerPrefSaveService::PlayerPrefSaveService() : encryptor(EncryptionService::CreateEncryptAlgorithm(EncryptionType::AES_CBC, Settings::Get("saveKey"), Settings::Get("saveIv"))) {}
+PlayerPrefSaveService::PlayerPrefSaveService()
+    : encryptor(EncryptionService::CreateEncryptAlgorithm(EncryptionType::AES_CBC, Settings::Get("saveKey"),
+                                                          Settings::Get("saveIv"))) {}
 
-bool PlayerPrefSaveService::HasSave(const std::string& key) const { return Platform::Prefs().HasKey(key); }
+bool PlayerPrefSaveService::HasSave(const std::string& key) const {
+    return Platform::Prefs().HasKey(key);
+}
 
-void PlayerPrefSaveService::ClearSave(const std::string& key) { Platform::Prefs().DeleteKey(key); }
+void PlayerPrefSaveService::ClearSave(const std::string& key) {
+    Platform::Prefs().DeleteKey(key);
+}
 
-std::string PlayerPrefSaveService::Read(const std::string& key) const { return Platform::Prefs().GetString(key); }
+std::string PlayerPrefSaveService::Read(const std::string& key) const {
+    return Platform::Prefs().GetString(key);
+}
 
-void PlayerPrefSaveService::Write(const std::string& key, const std::string& stored) { Platform::Prefs().SetString(key, stored); }
+void PlayerPrefSaveService::Write(const std::string& key, const std::string& stored) {
+    Platform::Prefs().SetString(key, stored);
+}
 
 EncryptedSaveService::EncryptedSaveService() : secretKey(Toolkit::FromHex(Settings::Get("saveFileKey"))) {}
 
-bool EncryptedSaveService::HasSave(const std::string& key) const { return std::filesystem::exists(FileOf(key)); }
+bool EncryptedSaveService::HasSave(const std::string& key) const {
+    return std::filesystem::exists(FileOf(key));
+}
 
-void EncryptedSaveService::ClearSave(const std::string& key) { std::filesystem::remove(FileOf(key)); }
+void EncryptedSaveService::ClearSave(const std::string& key) {
+    std::filesystem::remove(FileOf(key));
+}
 
-std::string EncryptedSaveService::Read(const std::string& key) const { return Engine::ReadFile(FileOf(key)); }
+std::string EncryptedSaveService::Read(const std::string& key) const {
+    return Engine::ReadFile(FileOf(key));
+}
 
 void EncryptedSaveService::Write(const std::string& key, const std::string& stored) {
     const std::filesystem::path draft = FileOf(key + ".tmp");
     std::ofstream file(draft, std::ios::binary);
     file << stored;
     file.close();
-    if (!file) Fail("cannot write {}", draft.string());
+    if (!file) {
+        Fail("cannot write {}", draft.string());
+    }
     std::filesystem::rename(draft, FileOf(key));
 }
 
@@ -89,8 +111,10 @@ std::string EncryptedSaveService::Decrypt(const std::string& stored) const {
 }
 
 ISaveHandler& SaveUtility::Handler() {
-    if (!saveHandler) Fail("a record is saved before the package is loaded");
+    if (!saveHandler) {
+        Fail("a record is saved before the package is loaded");
+    }
     return *saveHandler;
 }
 
-}
+}  // namespace DataManagement

@@ -81,4 +81,4 @@ private:
     static inline std::unique_ptr<ISaveHandler> saveHandler;
 };
 
-}
+}  // namespace DataManagement

@@ -25,7 +25,9 @@ public:
         return value ? *value : entries.emplace_back(key, Value{}).second;
     }
     bool contains(const Key& key) const { return Find(key) != nullptr; }
-    void erase(Key key) { entries.remove_if([&](const Entry& entry) { return entry.first == key; }); }
+    void erase(Key key) {
+        entries.remove_if([&](const Entry& entry) { return entry.first == key; });
+    }
     void clear() { entries.clear(); }
     bool empty() const { return entries.empty(); }
     std::size_t size() const { return entries.size(); }
@@ -40,4 +42,4 @@ private:
     std::list<Entry> entries;
 };
 
-}
+}  // namespace DataManagement

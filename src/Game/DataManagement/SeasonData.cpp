@@ -5,9 +5,13 @@
 
 namespace DataManagement {
 
-void SeasonPassRewardData::Members(Archive& archive) { archive("index", index)("claimState", claimState); }
+void SeasonPassRewardData::Members(Archive& archive) {
+    archive("index", index)("claimState", claimState);
+}
 
-void SeasonPass::Members(Archive& archive) { archive("type", type)("isLocked", isLocked)("rewards", rewards); }
+void SeasonPass::Members(Archive& archive) {
+    archive("type", type)("isLocked", isLocked)("rewards", rewards);
+}
 
 SeasonPass* SeasonData::GetPass(ESeasonPass type) {
     std::optional<SeasonPass>& track = seasons.at(static_cast<std::size_t>(type));
@@ -16,10 +20,14 @@ SeasonPass* SeasonData::GetPass(ESeasonPass type) {
 
 void SeasonData::OnLoaded() {
     // Half a season is none.
-    if (!seasons[0] || !seasons[1]) seasons = {};
+    if (!seasons[0] || !seasons[1]) {
+        seasons = {};
+    }
 }
 
-void SeasonPassData::Members(Archive& archive) { archive("seasons", seasons)("createDate", createDate).OrNull("saveKey", saveKey); }
+void SeasonPassData::Members(Archive& archive) {
+    archive("seasons", seasons)("createDate", createDate).OrNull("saveKey", saveKey);
+}
 
 void SeasonPassData::ClearSeason() {
     seasons = {};
@@ -31,6 +39,8 @@ void SeasonMissionData::Members(Archive& archive) {
     archive("index", index).Derived("SeasonIndex", SeasonIndex());
 }
 
-bool SeasonMissionData::HasSeasonEnded() const { return TimeManager::Now() > endDate; }
-
+bool SeasonMissionData::HasSeasonEnded() const {
+    return TimeManager::Now() > endDate;
 }
+
+}  // namespace DataManagement

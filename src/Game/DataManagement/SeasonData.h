@@ -28,7 +28,9 @@ struct SeasonPass {
     void Claim(int index) { rewards.at(index).Claim(); }
     bool IsClaimed(int index) const { return rewards.at(index).IsClaimed(); }
     /// Whether it can be claimed now.
-    bool IsValid(int index) const { return !isLocked && index >= 0 && index < std::ssize(rewards) && !IsClaimed(index); }
+    bool IsValid(int index) const {
+        return !isLocked && index >= 0 && index < std::ssize(rewards) && !IsClaimed(index);
+    }
 
     void Members(Archive& archive);
 };
@@ -81,4 +83,4 @@ public:
     void Members(Archive& archive) override;
 };
 
-}
+}  // namespace DataManagement

@@ -10,11 +10,17 @@ void Subscription::Members(Archive& archive) {
     archive("type", type)("isActivated", isActivated);
 }
 
-bool Subscription::IsActivated() const { return TimeManager::Now() < endTime; }
+bool Subscription::IsActivated() const {
+    return TimeManager::Now() < endTime;
+}
 
-void Subscription::AddTime(TimeSpan time) { endTime = std::max(endTime, TimeManager::Now()) + time; }
+void Subscription::AddTime(TimeSpan time) {
+    endTime = std::max(endTime, TimeManager::Now()) + time;
+}
 
-void SubscriptionData::Members(Archive& archive) { archive("subscriptions", subscriptions); }
+void SubscriptionData::Members(Archive& archive) {
+    archive("subscriptions", subscriptions);
+}
 
 void SubscriptionData::RegisterNewSubscription(ESubscription type, float durationSeconds) {
     if (const auto running = GetScription(type)) {
@@ -23,7 +29,8 @@ void SubscriptionData::RegisterNewSubscription(ESubscription type, float duratio
         return;
     }
     const DateTime now = TimeManager::Now();
-    const auto subscription = std::make_shared<Subscription>(Subscription{.startTime = now, .endTime = now.AddSeconds(durationSeconds), .lastDailyGiftClaimed = now, .type = type});
+    const auto subscription = std::make_shared<Subscription>(Subscription{
+        .startTime = now, .endTime = now.AddSeconds(durationSeconds), .lastDailyGiftClaimed = now, .type = type});
     subscriptions[type] = subscription;
     onSubscribed(*subscription);
 }
@@ -41,4 +48,4 @@ void SubscriptionData::Cancel(std::shared_ptr<Subscription> subscription) {
     Save();
 }
 
-}
+}  // namespace DataManagement

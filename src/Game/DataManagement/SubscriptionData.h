@@ -7,7 +7,21 @@
 namespace DataManagement {
 
 /// The numbered kinds of unlimited lives exist only in old saves, and are merged into `UnlimitLife` at start.
-enum class ESubscription { Vip1, Vip2, Vip3, RemoveAd72H, UnlimitLife1, UnlimitLife2, UnlimitLife3, UnlimitLife4, UnlimitLife5, UnlimitLife6, UnlimitLife7, UnlimitLife8, UnlimitLife };
+enum class ESubscription {
+    Vip1,
+    Vip2,
+    Vip3,
+    RemoveAd72H,
+    UnlimitLife1,
+    UnlimitLife2,
+    UnlimitLife3,
+    UnlimitLife4,
+    UnlimitLife5,
+    UnlimitLife6,
+    UnlimitLife7,
+    UnlimitLife8,
+    UnlimitLife
+};
 
 struct Subscription {
     DateTime startTime;
@@ -44,4 +58,4 @@ public:
     void Members(Archive& archive) override;
 };
 
-}
+}  // namespace DataManagement

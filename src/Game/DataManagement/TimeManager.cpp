@@ -8,10 +8,16 @@ constexpr auto CheatSecondKey = "CheatSecond";
 }
 
 DateTime TimeManager::Now() {
-    if (FirstOpenTime.IsZero()) FirstOpenTime = DateTime::DeviceUtcNow().ToLocalTime();
+    if (FirstOpenTime.IsZero()) {
+        FirstOpenTime = DateTime::DeviceUtcNow().ToLocalTime();
+    }
     return FirstOpenTime.AddSeconds(Time::Now(Clock::Unscaled) + CheatSecond());
 }
 
-int TimeManager::CheatSecond() { return Platform::Prefs().GetInt(CheatSecondKey); }
+int TimeManager::CheatSecond() {
+    return Platform::Prefs().GetInt(CheatSecondKey);
+}
 
-void TimeManager::SetCheatSecond(int seconds) { Platform::Prefs().SetInt(CheatSecondKey, seconds); }
+void TimeManager::SetCheatSecond(int seconds) {
+    Platform::Prefs().SetInt(CheatSecondKey, seconds);
+}

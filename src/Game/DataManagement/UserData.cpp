@@ -14,21 +14,27 @@ std::string NewGuid() {
     Engine::RandomStream random(~Platform::ThisDevice().RandomSeed());
     std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
     for (char& digit : guid) {
-        if (digit == 'x' || digit == 'y') digit = "0123456789abcdef"[digit == 'x' ? random.Range(0, 16) : random.Range(8, 12)];
+        if (digit == 'x' || digit == 'y') {
+            digit = "0123456789abcdef"[digit == 'x' ? random.Range(0, 16) : random.Range(8, 12)];
+        }
     }
     return guid;
 }
 
-}
+}  // namespace
 
 void UserData::Members(Archive& archive) {
     archive("day", day).OrNull("lastCheckInDate", lastCheckInDate)("id", id).OrNull("UserName", userName);
 }
 
-void UserData::Init() { id = NewGuid(); }
+void UserData::Init() {
+    id = NewGuid();
+}
 
 void UserData::OnLoaded() {
-    if (id.empty()) Init();
+    if (id.empty()) {
+        Init();
+    }
 }
 
 void UserData::SetUserName(std::string name) {
@@ -48,4 +54,4 @@ void UserData::CheckIn() {
     Save();
 }
 
-}
+}  // namespace DataManagement

@@ -26,4 +26,4 @@ private:
     std::string userName;
 };
 
-}
+}  // namespace DataManagement

@@ -19,7 +19,9 @@ inline constexpr int NearCount = 112;
 inline constexpr int Count = 128;
 
 template <class E>
-constexpr E ValueAt(int index) { return static_cast<E>(index < NearCount ? index + Lowest : index - NearCount + EnumFarStart<E>); }
+constexpr E ValueAt(int index) {
+    return static_cast<E>(index < NearCount ? index + Lowest : index - NearCount + EnumFarStart<E>);
+}
 
 /// The signature ends in "Value = Scope::Name]", or in "Value = (Scope)7]" for a value without a name.
 template <auto Value>
@@ -46,7 +48,8 @@ constexpr std::string_view EnumName(E value) {
     using namespace EnumDetail;
     const long long number = static_cast<int>(value);
     const long long index = number < EnumFarStart<E> ? number - Lowest : number - EnumFarStart<E> + NearCount;
-    return index >= 0 && index < Count && ValueAt<E>(static_cast<int>(index)) == value ? Names<E>[index] : std::string_view{};
+    return index >= 0 && index < Count && ValueAt<E>(static_cast<int>(index)) == value ? Names<E>[index]
+                                                                                       : std::string_view{};
 }
 
 /// In ascending order.
