@@ -1,0 +1,74 @@
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/UI/Label.h"
+#include "support/Stage.h"
+
+namespace {
+using Graphics = Stage;
+
+Engine::SpriteRenderer& AddSquare(Object& parent, std::uint32_t rgb, float side, int order) {
+    auto& square = parent.AddChild("Square").Add<Engine::SpriteRenderer>(Engine::Sprite::White(), order);
+    square.size = Vec2::All(side);
+    square.color = Color::Hex(rgb);
+    return square;
+}
+
+std::uint32_t ColourAt(const Platform::Bitmap& frame, Vec2 world) {
+    const Vec2 pixel = Drive::Driver::ToPixels(world);
+    const std::uint8_t* bytes = frame.Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+}
+
+TEST_F(Graphics, AGroupIsSortedAsOneAndAMaskShowsWhatLiesBehindIt) {
+    AddSquare(Scenes::Active(), 0x0000ff, 1, 2).Root().At({1, 1});
+    Object& group = NewObject();
+    group.sortingGroup = 1;
+    AddSquare(group, 0x00ff00, 3, 50).masked = true;
+    for (const float x : {-0.8f, 0.0f}) {
+        group.AddChild("Hole").At({x, 0}).Add<Engine::SpriteMask>(0.3f);
+    }
+    AddSquare(Scenes::Active(), 0xff0000, 5, 0);
+
+    const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+    EXPECT_EQ(ColourAt(frame, {1, 1}), 0x0000ffu);
+    EXPECT_EQ(ColourAt(frame, {-0.4f, 0}), 0x00ff00u);
+    EXPECT_EQ(ColourAt(frame, {-0.8f, 0.25f}), 0xff0000u);
+    EXPECT_EQ(ColourAt(frame, {0, 0}), 0xff0000u);
+}
+
+TEST_F(Graphics, ALabelWrapsAndShrinksToFitAndKnowsWhenItCannot) {
+    auto& label = NewObject().Sized({300, 120}).Add<Engine::Label>();
+    label.SetText("Every block has fallen at last");
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_GT(label.TextSize().y, label.fontSize);
+    label.SetText(std::string(40, 'W'));
+    EXPECT_TRUE(label.Overflows());
+}
+
+TEST_F(Graphics, MarkupThatMeansNothingIsShownAsItStands) {
+    auto& label = NewObject().Add<Engine::Label>();
+    for (const auto& [markup, shown] :
+         std::map<std::string, std::string>{{"<color=#ff0000>a</color><sprite=icons/coin>b", "ab"},
+                                            {"a < b > c", "a < b > c"},
+                                            {"</color><color=#12>", "</color><color=#12>"},
+                                            {"<sprite=../x><", "<sprite=../x><"},
+                                            {"\xff\xe2\x82", "\uFFFD\uFFFD"}}) {
+        label.SetRichText(markup);
+        EXPECT_EQ(label.Text(), shown);
+    }
+}
+
+TEST_F(Graphics, NoSoundClipsAndTheLoopsHaveNoSeam) {
+    constexpr std::size_t HeaderBytes = 44;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(Engine::AssetPath("sounds"))) {
+        if (file.extension() != ".wav") {
+            continue;
+        }
+        const std::string bytes = Engine::ReadFile(file).substr(HeaderBytes);
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        EXPECT_LT(*std::ranges::max_element(samples), 32000) << file;
+        EXPECT_NEAR(samples.front(), samples.back(), 1500) << file;
+    }
+}
+
+}  // namespace

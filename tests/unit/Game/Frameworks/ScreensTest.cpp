@@ -1,0 +1,155 @@
+#include "Game/Frameworks/UIHandler/PanelFadeAnimation.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Frameworks/UIHandler/ScrollViewFocusFunctions.h"
+#include "Game/Frameworks/UIHandler/UIAnimation.h"
+#include "Game/Frameworks/UIHandler/WaitingPanel.h"
+#include "Game/Look/Look.h"
+#include "support/Stage.h"
+
+namespace {
+using testing::ElementsAre;
+using UI::PanelManager;
+
+class PlainPanel final : public UI::Panel {
+public:
+    enum class Closing { AtOnce, ByAnimation, ByClips };
+
+    void SetUp() { Show(); }
+    void Layout(Closing closing) {
+        if (closing == Closing::ByAnimation) {
+            Look::PopUp(*this, "Plain");
+        }
+        if (closing == Closing::ByClips) {
+            Root().Add<UIPanelAnimationHandler>().clips = {
+                std::make_shared<FadeUIAnimation>(Engine::Curve{{0, 0}, {0.2f, 1}})};
+        }
+    }
+};
+
+class Panels : public Stage {
+protected:
+    Panels() {
+        UI::RegisterScreen<PlainPanel>("A", PlainPanel::Closing::AtOnce);
+        UI::RegisterScreen<PlainPanel>("B", PlainPanel::Closing::ByAnimation);
+        UI::RegisterScreen<PlainPanel>("C", PlainPanel::Closing::ByClips);
+    }
+
+    static Task<> ShowQueued(std::string address, int order) {
+        (co_await PanelManager::CreateAsync<PlainPanel>(address, true, order))->Show();
+    }
+    static UI::Panel& Front() { return *PanelManager::Instance->Stack().back(); }
+    Object& NewElement() { return PanelManager::Instance->Root().AddChild("Element"); }
+};
+
+TEST_F(Panels, ClosingLetsItsWaitersGoOnAndDestroyingCancelsThem) {
+    for (const char* address : {"A", "B", "C"}) {
+        const Ref<PlainPanel> panel = Await(PanelManager::Open<PlainPanel>(address));
+        panel->HideNoDestroy();
+        driver.UntilScreenGone(address);
+        const Task<> closed = panel->WaitForClose();
+        panel->Show();
+        driver.Back();
+        EXPECT_TRUE(closed.IsDone());
+        Await(closed);
+        driver.UntilScreenGone(address);
+        EXPECT_FALSE(panel);
+    }
+    const Ref<PlainPanel> panel = Await(PanelManager::Open<PlainPanel>("B"));
+    const Task<> closed = panel->WaitForClose();
+    panel->Destroy();
+    EXPECT_THROW(Await(closed), Engine::Cancelled);
+}
+
+TEST_F(Panels, QueuedScreensComeOneAtATimeAndOneThatFailsGivesUpItsPlace) {
+    ShowQueued("C", 10).Forget();
+    const Task<> missing = ShowQueued("Missing", 7);
+    ShowQueued("A", 5).Forget();
+    ShowQueued("B", 8).Forget();
+    driver.Wait(1);
+    EXPECT_THAT(driver.Screens(), ElementsAre("A"));
+
+    // Deactivated twice, it still gives up only its own place.
+    UI::Panel& first = Front();
+    first.destroyOnDeactive = false;
+    first.Deactive();
+    first.Deactive();
+    driver.Wait(1);
+    EXPECT_THROW(Await(missing), std::runtime_error);
+    EXPECT_THAT(driver.Screens(), ElementsAre("B"));
+
+    Front().Destroy();
+    driver.Wait(1);
+    EXPECT_THAT(driver.Screens(), ElementsAre("C"));
+}
+
+TEST_F(Panels, TheEndOfASceneCancelsItsWaitingScreens) {
+    Await(ShowQueued("A", 0));
+    const Task<> waiting = ShowQueued("B", 0);
+    Scenes::Activate(*Await(Scenes::LoadAsync("Stage")));
+    EXPECT_THROW(Await(waiting), Engine::Cancelled);
+    EXPECT_THAT(driver.Screens(), ElementsAre());
+}
+
+TEST_F(Panels, AButtonDropsClicksInItsCoolDownAndReportsThoseItRefuses) {
+    const auto button = Look::Button(NewElement(), "Go", "Go", Look::Tone::Green);
+    button->coolDown = 1;
+    std::string heard;
+    button->onClick.Add([&] { heard += "click "; });
+    button->onClickFailed.Add([&] { heard += "refused "; });
+    driver.Frames();
+    const Vec2 centre = driver.FindButton("Go")->pixels.Centre();
+    for (const float pause : {0.3f, 0.6f, 1.0f}) {
+        driver.Tap(centre);
+        driver.Wait(pause);
+    }
+    driver.Drag(centre, centre + Vec2{0, 400});
+    driver.Wait(1);
+    EXPECT_NEAR(button.Root().localScale.x, 1, 0.01f);
+    button->SetInteract(false);
+    driver.Tap(centre);
+    EXPECT_EQ(heard, "click click refused ");
+}
+
+TEST_F(Panels, OverlappingRequestsShareOneOverlayAndAnEarlyHideIsHonoured) {
+    const auto first = WaitingPanel::ShowAsync(0.5f, 2);
+    const auto second = WaitingPanel::ShowAsync(0.5f, 2);
+    const Ref<WaitingPanel> overlay = Await(first);
+    EXPECT_EQ(overlay, Await(second));
+    EXPECT_FALSE(driver.FindButton("StopWaiting"));
+    Time::SetScale(0);
+    driver.Tap("StopWaiting");
+    EXPECT_FALSE(overlay);
+    EXPECT_THAT(driver.TakeEvents(), ElementsAre("OnFullScreenUIStateChanged", "OnFullScreenUIStateChanged"));
+
+    WaitingPanel::Show({}, 0.5f, 2);
+    WaitingPanel::Hide();
+    driver.Frames(5);
+    EXPECT_EQ(Engine::Input::HandlerAt({}), nullptr);
+}
+
+TEST_F(Panels, AnItemOpenedTwiceInOneFrameEndsUpInItsPlace) {
+    Object& item = NewElement().At({10, 20});
+    auto& fade = item.Add<PanelFadeAnimation>();
+    fade.Show();
+    fade.Show();
+    driver.Frames(15);
+    EXPECT_EQ(item.anchoredPosition, (Vec2{10, 20}));
+    EXPECT_EQ(item.alpha, 1);
+    fade.Close([] { ADD_FAILURE() << "a close that was cut short called back"; });
+    fade.Hide();
+    driver.Frames(15);
+}
+
+TEST_F(Panels, AListGlidesToAnItemAlsoWhileGameTimeStandsStill) {
+    const auto list = Look::ScrollList(NewElement(), {500, 400}, 0);
+    for (int row = 0; row < 20; ++row) {
+        Look::Box(list.content, {500, 100});
+    }
+    const Object& item = *list.content.Children()[12];
+    Time::SetScale(0);
+    Await(ScrollViewFocusFunctions::FocusAtPointCoroutine(list.view, {0, 750}, 2));
+    EXPECT_NEAR(item.Position().y, list.Root().Position().y, 1e-3f);
+    EXPECT_EQ(ScrollViewFocusFunctions::CalculateFocusedScrollPosition(list.view, *list.content.Children()[0]).y, 1);
+}
+
+}  // namespace
