@@ -10,6 +10,7 @@
 #include "Game/Frameworks/Services/ServiceHandler.h"
 #include "Game/Puzzle/Effects/Effects.h"
 #include "Game/Screens/Common/Common.h"
+#include "Game/StartUp/StartUp.h"
 
 namespace Game::App {
 namespace {
@@ -36,6 +37,7 @@ void Register() {
     Frameworks::Register();
     GameConfig::Register();
     Database::Register();
+    StartUp::Register();
     Effects::Register();
     CommonScreens::Register();
 }

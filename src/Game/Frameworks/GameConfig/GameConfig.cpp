@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Game/Frameworks/GameConfig/DataAsset.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
+#include "Game/Frameworks/GameConfig/SdkConfig.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 
 namespace Game::GameConfig {
@@ -99,6 +100,7 @@ Task<> GameConfigDataHandler::Replace(std::string document) {
 void Register() {
     RegisterDataAsset(GameConfigDataHandler::Path, "config/game-config.json", Config::Parse);
     RegisterDataAsset(RemoteConfigDataHandler::Path, "config/remote-config.json", ParseRemoteConfig);
+    RegisterDataAsset(SDK::ConfigHandler::Path, "config/service-ids.json", SDK::Config::Parse);
 }
 
 }  // namespace Game::GameConfig

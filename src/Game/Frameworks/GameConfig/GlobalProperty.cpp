@@ -1,5 +1,7 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/DataManagement/TimeManager.h"
 #include "Game/Database/LevelEntity.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Frameworks/Utilities/Text.h"
@@ -63,6 +65,10 @@ T CachedDocument(std::optional<T>& cache, const std::string& key, T (*parse)(con
 
 }  // namespace
 
+DateTime EventEndDateData::Get(ETheme theme) const {
+    return endDate.contains(theme) ? DateTime(endDate.at(theme)) : TimeManager::Now();
+}
+
 std::string GlobalProperty::SegmentLevelPackConfig::GetPack(int level) const {
     for (const SegmentLevel& segment : segmentLevels) {
         if (segment.from <= level && level <= segment.to) {
@@ -119,6 +125,10 @@ int GlobalProperty::LoseOfferLevel() {
 
 void GlobalProperty::SetLoseOfferLevel(int level) {
     Platform::Prefs().SetInt(LoseOfferLevelKey, level);
+}
+
+int GlobalProperty::CurrentMainLevel() {
+    return PlayerSave().playData.GetData(MainMode).level + 1;
 }
 
 }  // namespace Game

@@ -1,0 +1,13 @@
+#pragma once
+
+/// The battery saver, which halves the frame rate.
+class FrameRateHandler {
+public:
+    static constexpr auto Key = "BatterySaver";
+
+    static bool IsBatterySaverEnabled();
+    /// Applies and stores the switch.
+    static void SetBatterySaver(bool isActivated);
+    /// Sets the target frame rate, but no higher than the battery saver allows.
+    static void Request(int frameRate);
+};

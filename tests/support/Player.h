@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Driver/Driver.h"
+
+// Steps that bring a game that has just been launched to where a test begins.
+
+/// Until the save records are loaded. The home scene is not there yet, so it will see what a test changes now.
+void UntilSaveLoaded(Drive::Driver& game);
+/// Until the home scene is active and the loading screen has gone.
+void UntilStarted(Drive::Driver& game);
+/// Starts as a player whose next main level, counted from 1, is this one. Above 1 that ends on the home screen.
+void StartAtLevel(Drive::Driver& game, int mainLevel);
+/// Overrides a tunable, as a remote value would.
+void SetConfig(const std::string& key, const std::string& value);
