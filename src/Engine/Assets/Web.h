@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Engine/Tasks/Task.h"
-
-#include <string>
+#include "Platform/Http.h"
 
 namespace Engine {
 
-/// The body of an HTTP GET. Fails on a connection error, an error status, the time-out, or an offline device.
+/// The body of the reply. Fails on a connection error, an error status, the time-out, or an offline device.
+Task<std::string> HttpSend(Platform::HttpRequest request, Platform::Http* server);
+/// The same for a GET from the web.
 Task<std::string> HttpGet(std::string url, float timeoutSeconds);
 
 }  // namespace Engine

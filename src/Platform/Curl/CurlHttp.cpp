@@ -18,13 +18,18 @@ public:
         }
     }
 
-    void Get(const std::string& url, float timeoutSeconds, std::function<void(HttpResponse)> onDone) override {
+    void Send(const HttpRequest& wanted, std::function<void(HttpResponse)> onDone) override {
         if (!multi) {
             multi.reset(curl_multi_init());
         }
         Request& request = requests.emplace_back();
         request.onDone = std::move(onDone);
         CURL* easy = request.easy.get();
+        const auto& [url, timeoutSeconds, method] = wanted;
+        if (method == HttpRequest::Method::Post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+        }
+        curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");

@@ -40,7 +40,7 @@ SheetData FetchNewData(const std::string& sheetName, const std::string& url) {
 std::string GetData(const std::string& url) {
     const std::unique_ptr<Platform::Http> http = Platform::CreateCurlHttp();
     std::optional<Platform::HttpResponse> response;
-    http->Get(url, TimeoutSeconds, [&](Platform::HttpResponse answer) { response = std::move(answer); });
+    http->Send({url, TimeoutSeconds}, [&](Platform::HttpResponse answer) { response = std::move(answer); });
     while (!response) {
         std::this_thread::sleep_for(PollInterval);
         http->Poll();
