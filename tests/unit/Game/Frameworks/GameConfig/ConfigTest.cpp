@@ -1,0 +1,103 @@
+#include "Game/DataManagement/TimeManager.h"
+#include "Game/Frameworks/GameConfig/ABTestObjectActiveHandler.h"
+#include "Game/Frameworks/GameConfig/GameConfig.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
+#include "Game/Frameworks/GameConfig/RemoteConfig.h"
+#include "Platform/Host.h"
+#include "support/Content.h"
+#include "support/Player.h"
+#include "support/Stage.h"
+
+namespace {
+
+using namespace Game::GameConfig;
+using Game::GlobalProperty;
+using Tuning = Stage;
+
+TEST_F(Tuning, TakesTheHighestLayerThatKnowsTheKey) {
+    ReplaceTables(folder, {{"Config", "Key|Value\nAuthored|1\nStored|1\nGarbled|1\nTabled|1"}});
+    Assets::Register<RemoteConfig>(RemoteConfigDataHandler::Path, [] {
+        return std::make_shared<RemoteConfig>(RemoteConfig{ConfigDictionary({{"Authored", "3"}, {"Authored", "9"}})});
+    });
+    Platform::Prefs().SetString("Authored", "2");
+    Platform::Prefs().SetString("Stored", "2");
+    Platform::Prefs().SetString("Garbled", "two");
+    const std::pair<std::string, int> cases[] = {{"Authored", 3}, {"Stored", 2},   {"Garbled", 0},
+                                                 {"Tabled", 1},   {"Unknown", 12}, {"", 12}};
+    for (const auto& [key, value] : cases) {
+        EXPECT_EQ(ConfigValue(key, "12").GetInt(), value) << key;
+    }
+    SetConfig("Authored", "4");
+    EXPECT_EQ(ConfigValue("Authored").GetInt(), 4);
+}
+
+TEST_F(Tuning, ParsesEachTypeStrictly) {
+    const std::tuple<std::string, int, float, bool> cases[] = {
+        {" 42 ", 42, 42, false},        {"1", 1, 1, false},     {"1.5", 0, 1.5f, false}, {"1,000.5", 0, 1000.5f, false},
+        {"3000000000", 0, 3e9f, false}, {" True ", 0, 0, true}, {"yes", 0, 0, false},    {"", 0, 0, false}};
+    for (const auto& [text, integer, number, flag] : cases) {
+        const ConfigValue value("", text);
+        EXPECT_EQ(std::tuple(value.GetInt(), value.GetFloat(), value.GetBool()), std::tuple(integer, number, flag))
+            << text;
+    }
+}
+
+TEST_F(Tuning, ASwitchHidesItsObject) {
+    Object& object = NewObject();
+    object.Add<ABTestObjectActiveHandler>("Trial", true);
+    EXPECT_FALSE(object.IsActive());
+    SetConfig("Trial", "true");
+    object.SetActive(true);
+    EXPECT_TRUE(object.IsActive());
+}
+
+TEST_F(Tuning, MalformedDocumentsReadAsEmptyAndAreNotKept) {
+    SetConfig("LevelPack", "{\"segmentLevels\":");
+    SetConfig("EventTimeEnd", R"({"endDate":{"Christmas":"soon"}})");
+    SetConfig("GameTheme", "Winter");
+    EXPECT_EQ(GlobalProperty::LevelPack(45), "Base");
+    EXPECT_EQ(GlobalProperty::EventEndDate().Get(UI::ETheme::Christmas), TimeManager::Now());
+    EXPECT_EQ(GlobalProperty::Theme(), UI::ETheme::Default);
+
+    SetConfig("LevelPack",
+              R"({"segmentLevels":[{"from":1,"to":50,"levelPack":"A"},{"from":40,"to":100,"levelPack":"B"}]})");
+    SetConfig("EventTimeEnd", R"({"endDate":{"Christmas":639000000000000001}})");
+    SetConfig("GameTheme", "christmas");
+    const std::pair<int, std::string> packs[] = {{0, "Base"}, {50, "A"}, {51, "B"}, {101, "Base"}};
+    for (const auto& [level, pack] : packs) {
+        EXPECT_EQ(GlobalProperty::LevelPack(level), pack);
+    }
+    EXPECT_EQ(GlobalProperty::EventEndDate().Get(UI::ETheme::Christmas).Ticks(), 639000000000000001);
+    EXPECT_EQ(GlobalProperty::Theme(), UI::ETheme::Christmas);
+}
+
+TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
+    const Json document = Json::parse(R"({
+        "adConfig": {"coolDownConfigs": [{"level": 10, "cooldown": 60}, {"level": 30, "cooldown": 45}],
+                     "configs": [{"key": "STARTAFTER", "value": 7}, {"key": 4, "value": 1}]},
+        "gameConfig": {"rateConfig": {"configs": [{"level": 5, "chance": 1}]}}})");
+    int updates = 0;
+    GameConfigDataHandler::onUpdate.Add(&driver, [&](const Asset<Config>&) { ++updates; });
+    const Asset<Config> builtIn = Await(GameConfigDataHandler::GetConfig());
+    for (const char* path : {"/adConfig", "/gameConfig", "/adConfig/configs", "/adConfig/coolDownConfigs",
+                             "/gameConfig/rateConfig/configs"}) {
+        GameConfigDataHandler::ApplyData(document.patch({{{"op", "remove"}, {"path", path}}}).dump());
+        EXPECT_THAT(driver.TakeErrors(), testing::SizeIs(1)) << path;
+    }
+    EXPECT_EQ(Await(GameConfigDataHandler::GetConfig()), builtIn);
+
+    GameConfigDataHandler::ApplyData(document.dump());
+    const Asset<Config> config = Await(GameConfigDataHandler::GetConfig());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(config->gameConfig.adNoticeCount, 5);
+    EXPECT_TRUE(config->gameConfig.rateConfig.Check(5));
+    EXPECT_FALSE(config->gameConfig.rateConfig.Check(6));
+    EXPECT_EQ(config->adConfig.GetProperty(EAdConfigProperty::STARTAFTER), 7);
+    EXPECT_EQ(config->adConfig.GetProperty(EAdConfigProperty::SKIP_AD), 1);
+    EXPECT_EQ(config->adConfig.GetProperty(EAdConfigProperty::NATIVEAD_ENABLED), 0);
+    for (const auto& [level, seconds] : {std::pair{10, 60}, {11, 45}, {31, 45}}) {
+        EXPECT_EQ(config->adConfig.GetCoolDown(level), seconds);
+    }
+}
+
+}  // namespace
