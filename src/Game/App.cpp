@@ -3,6 +3,8 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/Database.h"
 #include "Game/Database/DatabaseService.h"
+#include "Game/Economy/Economy.h"
+#include "Game/Economy/LifeService.h"
 #include "Game/Frameworks/Frameworks.h"
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
@@ -22,6 +24,7 @@ Service::Services ServiceList() {
           Service::DatabaseService
         , Service::RemoteConfigService
         , Service::PlayerDataService
+        , LifeService
     >();
     // clang-format on
 }
@@ -39,6 +42,7 @@ void Register() {
     Database::Register();
     StartUp::Register();
     Effects::Register();
+    Economy::Register();
     CommonScreens::Register();
 }
 

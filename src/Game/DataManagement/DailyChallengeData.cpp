@@ -1,6 +1,8 @@
 #include "Game/DataManagement/DailyChallengeData.h"
 
 #include "Game/DataManagement/Archive.h"
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Database/DatabaseService.h"
 
 namespace DataManagement {
 
@@ -14,6 +16,21 @@ void DayChallenge::Members(Archive& archive) {
 
 void DailyChallengeData::Members(Archive& archive) {
     archive.OrNull("giftProgresses", giftProgresses).OrNull("lastUpdate", lastUpdate)("dayChallenges", dayChallenges);
+}
+
+void DailyChallengeData::CheckForNewMonth() {
+    const DateTime now = TimeManager::Now();
+    if (const auto last = DateTime::Parse(lastUpdate); !last || last->Month() != now.Month() || last->Year() != now.Year()) ResetMonth();
+    lastUpdate = now.ToString();
+}
+
+void DailyChallengeData::ResetMonth() {
+    giftProgresses.clear();
+    for (int row = 0; row < Service::DatabaseService::DailyChallengeTable().Total(); ++row) giftProgresses.push_back({.isClaimed = row == 0});
+    dayChallenges.clear();
+    const DateTime now = TimeManager::Now();
+    for (int day = 1; day <= DateTime::DaysInMonth(now.Year(), now.Month()); ++day) dayChallenges[day] = {day, false};
+    PlayerSave().resourceData.Set(EResource::ChallengeToken, 0);
 }
 
 GiftProgress& DailyChallengeData::Get(int index) {

@@ -25,6 +25,10 @@ public:
     std::string lastUpdate;
     SavedMap<int, DayChallenge> dayChallenges;
 
+    /// Starts the calendar afresh unless it was last checked in this month of this year.
+    void CheckForNewMonth();
+    /// Also takes the player's challenge tokens.
+    void ResetMonth();
     void FinishDay(int day) { dayChallenges[day] = {day, true}; }
     bool IsChallengeFinished(int day) const { return dayChallenges.Get(day).isFinished; }
     /// A milestone that the record does not know yet is unclaimed; the first never pays.

@@ -2,8 +2,21 @@
 
 #include "Game/DataManagement/Archive.h"
 #include "Game/DataManagement/TimeManager.h"
+#include "Game/Database/DatabaseService.h"
 
 namespace DataManagement {
+namespace {
+
+constexpr std::array Titles{"Screw Pass", "Toolbox Pass", "Master Pass", "Journey Pass"};
+constexpr auto SpecialNewYearTitle = "New Year";
+
+SeasonPass NewTrack(ESeasonPass type, const PassTable::Track& tiers) {
+    SeasonPass track{.type = type, .isLocked = type == ESeasonPass::Vip};
+    for (const auto& [id, tier] : tiers) track.rewards.push_back({.index = tier.id});
+    return track;
+}
+
+}
 
 void SeasonPassRewardData::Members(Archive& archive) {
     archive("index", index)("claimState", claimState);
@@ -25,8 +38,18 @@ void SeasonData::OnLoaded() {
     }
 }
 
+void SeasonData::CreateTracks(const PassTable::Track& freePass, const PassTable::Track& vipPass) {
+    seasons = {NewTrack(ESeasonPass::Free, freePass), NewTrack(ESeasonPass::Vip, vipPass)};
+}
+
 void SeasonPassData::Members(Archive& archive) {
     archive("seasons", seasons)("createDate", createDate).OrNull("saveKey", saveKey);
+}
+
+void SeasonPassData::CreateNewSeason(const PassTable::Track& freePass, const PassTable::Track& vipPass) {
+    createDate = TimeManager::Now().ToString();
+    CreateTracks(freePass, vipPass);
+    onCreated();
 }
 
 void SeasonPassData::ClearSeason() {
@@ -37,6 +60,16 @@ void SeasonPassData::ClearSeason() {
 void SeasonMissionData::Members(Archive& archive) {
     archive("seasons", seasons)("createDate", createDate)("endDate", endDate).OrNull("title", title);
     archive("index", index).Derived("SeasonIndex", SeasonIndex());
+}
+
+void SeasonMissionData::CreateNewSeason() {
+    const SeasonMissionTable& table = Service::DatabaseService::SeasonMissionTable();
+    createDate = TimeManager::Now();
+    endDate = DateTime(createDate.Year(), createDate.Month(), 1).AddMonths(1);
+    title = createDate.Month() == 1 ? SpecialNewYearTitle : Titles[SeasonIndex() % Titles.size()];
+    CreateTracks(table.freePass, table.vipPass);
+    ++index;
+    onSeasonCreated(*this);
 }
 
 bool SeasonMissionData::HasSeasonEnded() const {

@@ -2,6 +2,7 @@
 
 #include "Game/DataManagement/DateTime.h"
 #include "Game/DataManagement/SaveData.h"
+#include "Game/Database/PassTable.h"
 
 #include <array>
 
@@ -52,6 +53,9 @@ public:
     SeasonPass* GetPass(ESeasonPass type);
 
     void OnLoaded() override;
+
+protected:
+    void CreateTracks(const PassTable::Track& freePass, const PassTable::Track& vipPass);
 };
 
 /// The event pass, and the season pass of 2024 and before.
@@ -61,6 +65,7 @@ public:
     std::string saveKey;
     Event<> onCreated;
 
+    void CreateNewSeason(const PassTable::Track& freePass, const PassTable::Track& vipPass);
     void ClearSeason();
 
     std::string Key() const override { return saveKey; }
@@ -76,6 +81,7 @@ public:
     int index = -1;  ///< Of the current season, from 0.
     Event<SeasonMissionData&> onSeasonCreated;
 
+    void CreateNewSeason();
     bool HasSeasonEnded() const;
     int SeasonIndex() const { return std::max(index, 0); }
 

@@ -3,14 +3,11 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Look/Look.h"
 #include "Game/Screens/Common/PopUpHelpers.h"
+#include "Game/Screens/Common/SpeechBubble.h"
 
 namespace {
 constexpr float ShownForSeconds = 2;
 constexpr Vec2 BubbleSize{760, 170};
-constexpr float TipSide = 44;
-/// From the target to the middle of the bubble, and from the bubble to the screen's edge.
-constexpr float BubbleLift = 150;
-constexpr float BubbleMargin = 20;
 }  // namespace
 
 void QuickNoticePopUp::Open(std::string message) {
@@ -38,15 +35,7 @@ void NoticePopUp::Open(std::string message, Ref<Object> target) {
 
 void NoticePopUp::SetUp(std::string_view message, Ref<Object> target) {
     messageText->SetText(message);
-    if (target) {
-        popupTransform->SetPosition(target->Position());
-    }
-    // The tip stays on the target; the bubble slides along it, or hangs below it, to stay on the screen.
-    const Vec2 at = popupTransform->anchoredPosition;
-    const Vec2 reach = (Root().Size() - BubbleSize) / 2 - Vec2::All(BubbleMargin);
-    const float side = at.y + BubbleLift > reach.y ? -1 : 1;
-    bubble->At({std::clamp(at.x, -reach.x, reach.x) - at.x, side * BubbleLift});
-    tip->At({0, side * (BubbleLift - BubbleSize.y / 2)});
+    bubble->PointAt(target, BubbleSize);
     closing.Start(ShownForSeconds, [this] { Close(); });
     Show();
 }
@@ -55,14 +44,8 @@ void NoticePopUp::Layout() {
     Look::Overlay(*this);
     Root().sortingGroup = 1;
     openSFX = "notice";
-    const Look::Node anchor = Look::Box(Root());
-    anchor.Add<UIPopUpAnimation>();
-    popupTransform = anchor;
-    const Color rim = Look::PaletteOf(Look::Tone::Violet).bottom;
-    tip = Look::Surface(anchor, Vec2::All(TipSide), rim, 8).Rotated(45);
-    bubble = Look::Surface(anchor, BubbleSize, rim, 48);
-    Look::Surface(*bubble, {}, Look::Colors::Card, 40).Stretch(Engine::Insets::All(8));
-    messageText = Look::Label(*bubble, "", Look::Text::CardBody).Stretch({32, 14, 32, 14});
+    bubble = SpeechBubble::Build(Root());
+    messageText = Look::Label(bubble->Body(), "", Look::Text::CardBody).Stretch({32, 14, 32, 14});
 }
 
 void NoticePopUp::Close() {

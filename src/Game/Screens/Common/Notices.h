@@ -3,6 +3,8 @@
 #include "Engine/UI/Label.h"
 #include "Game/Frameworks/UIHandler/Panel.h"
 
+class SpeechBubble;
+
 /// Shows a short message and closes itself.
 class QuickNoticePopUp final : public UI::Panel {
 public:
@@ -30,9 +32,7 @@ public:
 
 private:
     Ref<Engine::Label> messageText;
-    Ref<Object> popupTransform;  ///< Its origin is the bubble's tip.
-    Ref<Object> bubble;
-    Ref<Object> tip;
+    Ref<SpeechBubble> bubble;
     Timer closing{*this};
 };
 

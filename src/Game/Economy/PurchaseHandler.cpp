@@ -1,0 +1,20 @@
+#include "Game/Economy/PurchaseHandler.h"
+
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Economy/LifeService.h"
+#include "Game/Frameworks/Sound/Sound.h"
+
+namespace Game {
+
+using DataManagement::EResource;
+
+bool PurchaseHandler::IsValid(EResource resource, int price) { return PlayerSave().resourceData.Get(resource) >= price; }
+
+bool PurchaseHandler::Purchase(EResource resource, int price) {
+    if (!IsValid(resource, price)) return false;
+    if (resource != EResource::Life || !LifeService::HasUnlimitLife()) PlayerSave().resourceData.Add(resource, -price);
+    Sound::Controller::PlayOneShot(Sound::SoundData::Default().purchaseSFX);
+    return true;
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Game/DataManagement/EResource.h"
+
+namespace Game {
+
+/// The one gate for everything that the player spends.
+class PurchaseHandler final {
+public:
+    static bool IsValid(DataManagement::EResource resource, int price);
+    /// Takes the price if the player has it; lives stay while they are unlimited. The caller saves, with the goods.
+    static bool Purchase(DataManagement::EResource resource, int price);
+};
+
+}

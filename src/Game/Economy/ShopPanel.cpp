@@ -1,0 +1,20 @@
+#include "Game/Economy/ShopPanel.h"
+
+#include "Game/Economy/Counters.h"
+#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Screens/Common/Notices.h"
+
+void ShopPanel::Open() { UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel).Forget(); }
+
+Task<> ShopPanel::OpenWithNotice(std::string notice) {
+    co_await UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel);
+    QuickNoticePopUp::Open(std::move(notice));
+}
+
+void ShopPanel::SetUp(int /*tabIndex*/) { Show(); }
+
+void ShopPanel::Layout() {
+    const auto page = Look::Page(*this, "Shop", Look::Tone::Red, Counters::TopBarHeight);
+    Counters::TopBar(page.screen, Counters::Plus::None);
+}
