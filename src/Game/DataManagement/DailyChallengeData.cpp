@@ -20,16 +20,23 @@ void DailyChallengeData::Members(Archive& archive) {
 
 void DailyChallengeData::CheckForNewMonth() {
     const DateTime now = TimeManager::Now();
-    if (const auto last = DateTime::Parse(lastUpdate); !last || last->Month() != now.Month() || last->Year() != now.Year()) ResetMonth();
+    if (const auto last = DateTime::Parse(lastUpdate);
+        !last || last->Month() != now.Month() || last->Year() != now.Year()) {
+        ResetMonth();
+    }
     lastUpdate = now.ToString();
 }
 
 void DailyChallengeData::ResetMonth() {
     giftProgresses.clear();
-    for (int row = 0; row < Service::DatabaseService::DailyChallengeTable().Total(); ++row) giftProgresses.push_back({.isClaimed = row == 0});
+    for (int row = 0; row < Service::DatabaseService::DailyChallengeTable().Total(); ++row) {
+        giftProgresses.push_back({.isClaimed = row == 0});
+    }
     dayChallenges.clear();
     const DateTime now = TimeManager::Now();
-    for (int day = 1; day <= DateTime::DaysInMonth(now.Year(), now.Month()); ++day) dayChallenges[day] = {day, false};
+    for (int day = 1; day <= DateTime::DaysInMonth(now.Year(), now.Month()); ++day) {
+        dayChallenges[day] = {day, false};
+    }
     PlayerSave().resourceData.Set(EResource::ChallengeToken, 0);
 }
 

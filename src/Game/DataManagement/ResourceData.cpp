@@ -7,9 +7,11 @@
 namespace DataManagement {
 namespace {
 
-int Saturate(std::int64_t amount) { return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max())); }
-
+int Saturate(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
+
+}  // namespace
 
 void ResourceData::Members(Archive& archive) {
     archive("resouces", resouces);
@@ -31,7 +33,9 @@ void ResourceData::Set(EResource type, int total) {
     onUpdated(type, Get(type), previous);
 }
 
-void ResourceData::Add(EResource type, int amount, int defaultValue) { Set(type, Saturate(std::int64_t{Get(type, defaultValue)} + amount)); }
+void ResourceData::Add(EResource type, int amount, int defaultValue) {
+    Set(type, Saturate(std::int64_t{Get(type, defaultValue)} + amount));
+}
 
 void ResourceData::AddInTransit(EResource type, int amount) {
     inTransit[type] += amount;

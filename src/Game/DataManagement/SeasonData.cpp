@@ -12,11 +12,13 @@ constexpr auto SpecialNewYearTitle = "New Year";
 
 SeasonPass NewTrack(ESeasonPass type, const PassTable::Track& tiers) {
     SeasonPass track{.type = type, .isLocked = type == ESeasonPass::Vip};
-    for (const auto& [id, tier] : tiers) track.rewards.push_back({.index = tier.id});
+    for (const auto& [id, tier] : tiers) {
+        track.rewards.push_back({.index = tier.id});
+    }
     return track;
 }
 
-}
+}  // namespace
 
 void SeasonPassRewardData::Members(Archive& archive) {
     archive("index", index)("claimState", claimState);

@@ -8,9 +8,14 @@ public:
     void OnStart() override {
         constexpr float IntervalSeconds = 120;
         Scenes::KeepAcrossScenes(Root());
-        timer.Repeat(IntervalSeconds, [] {
-            if (Service::PlayerDataService::IsReady()) PlayerSave().Save();
-        }, Clock::Unscaled);
+        timer.Repeat(
+            IntervalSeconds,
+            [] {
+                if (Service::PlayerDataService::IsReady()) {
+                    PlayerSave().Save();
+                }
+            },
+            Clock::Unscaled);
     }
 
 private:

@@ -12,8 +12,12 @@
 using DataManagement::EResource;
 
 void CoinOfferPanel::OpenOfferOrShop() {
-    if (PlayerSave().progressData.TotalPurchase() > 0) return ShopPanel::Open();
-    UI::PanelManager::Open<CoinOfferPanel>(UI::Key::CoinOfferPanel, Reward::Of(EResource::Coin, ConfigValue("CoinOfferReward").GetInt())).Forget();
+    if (PlayerSave().progressData.TotalPurchase() > 0) {
+        return ShopPanel::Open();
+    }
+    UI::PanelManager::Open<CoinOfferPanel>(UI::Key::CoinOfferPanel,
+                                           Reward::Of(EResource::Coin, ConfigValue("CoinOfferReward").GetInt()))
+        .Forget();
 }
 
 void CoinOfferPanel::SetUp(Reward offer) {
@@ -57,7 +61,9 @@ void CoinOfferPanel::Declide() {
 }
 
 void CoinOfferPanel::Close() {
-    if (!isBusy) Panel::Close();
+    if (!isBusy) {
+        Panel::Close();
+    }
 }
 
 void CoinOfferPanel::Deactive() {

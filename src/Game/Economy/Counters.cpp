@@ -16,14 +16,17 @@ Look::PillWidget Pill(Object& parent, EResource resource, float width) {
     return pill;
 }
 
-}
+}  // namespace
 
 Look::Widget<CurrencyView> Resource(Object& parent, EResource resource, Plus plus, float width) {
     const Look::PillWidget pill = Pill(parent, resource, width);
     auto& view = pill.Add<CurrencyView>(resource);
     view.text = pill.label;
     view.iconImg = pill.icon;
-    if (plus == Plus::OpensShop) view.addObj = pill.AddPlusButton(fmt::format("Add{}", EnumName(resource))).OnClick(&view, &CurrencyView::OnClick);
+    if (plus == Plus::OpensShop) {
+        view.addObj =
+            pill.AddPlusButton(fmt::format("Add{}", EnumName(resource))).OnClick(&view, &CurrencyView::OnClick);
+    }
     return Look::Widget(view);
 }
 
@@ -49,4 +52,4 @@ Look::Node TopBar(Object& screen, Plus plus) {
     return Look::Node(bar);
 }
 
-}
+}  // namespace Counters

@@ -17,7 +17,7 @@ constexpr float LogFadeSeconds = 0.25f;
 constexpr float LogIdleSeconds = 2;
 constexpr float LogDrop = 84;
 
-}
+}  // namespace
 
 void CurrencyPurchaseLog::Layout() {
     Root().SetActive(false);
@@ -27,19 +27,26 @@ void CurrencyPurchaseLog::Layout() {
 
 void CurrencyPurchaseLog::SetUp(EResource type, int value) {
     total += value;
-    valueText->SetRichText(fmt::format("{}{}{}", total > 0 ? "+" : "", total, Service::DatabaseService::ItemTable().ItemOf(type).smallIcon));
+    valueText->SetRichText(fmt::format("{}{}{}", total > 0 ? "+" : "", total,
+                                       Service::DatabaseService::ItemTable().ItemOf(type).smallIcon));
     waitTime = Time::Now();
-    if (Root().IsActiveSelf()) shaker.Shake();
-    else Show().Forget();
+    if (Root().IsActiveSelf()) {
+        shaker.Shake();
+    } else {
+        Show().Forget();
+    }
 }
 
 Task<> CurrencyPurchaseLog::Show() {
     Root().SetActive(true);
     const CancellationToken token = WhileEnabled();
-    co_await Engine::Tween(LogFadeSeconds, [this](float t) {
-        Root().alpha = t;
-        Root().At({0, -LogDrop * Engine::Ease::OutBack(t)});
-    }, token);
+    co_await Engine::Tween(
+        LogFadeSeconds,
+        [this](float t) {
+            Root().alpha = t;
+            Root().At({0, -LogDrop * Engine::Ease::OutBack(t)});
+        },
+        token);
     co_await WaitUntil([this] { return Time::HasReached(waitTime + LogIdleSeconds); }, token);
     co_await Engine::Tween(LogFadeSeconds, [this](float t) { Root().alpha = 1 - t; }, token);
     Root().SetActive(false);
@@ -47,7 +54,9 @@ Task<> CurrencyPurchaseLog::Show() {
 
 void CurrencyView::OnCreate() {
     textShaker = Shaker(text->Root(), CounterShake);
-    if (iconImg) iconShaker = Shaker(iconImg->Root(), CounterShake);
+    if (iconImg) {
+        iconShaker = Shaker(iconImg->Root(), CounterShake);
+    }
     currencyPurchaseLog = Root().GetInChildren<CurrencyPurchaseLog>();
 }
 
@@ -55,12 +64,16 @@ void CurrencyView::OnEnable() {
     createTime = Time::Now();
     PlayerSave().resourceData.onUpdated.Add(this, &CurrencyView::OnUpdated);
     Messenger::AddListener<EventKey::OnRewarded>(this, &CurrencyView::OnRewarded);
-    if (currencyPurchaseLog) currencyPurchaseLog->Root().SetActive(false);
+    if (currencyPurchaseLog) {
+        currencyPurchaseLog->Root().SetActive(false);
+    }
     Repaint();
 }
 
 void CurrencyView::OnDisable() {
-    if (Service::PlayerDataService::IsReady()) PlayerSave().resourceData.onUpdated.RemoveAll(this);
+    if (Service::PlayerDataService::IsReady()) {
+        PlayerSave().resourceData.onUpdated.RemoveAll(this);
+    }
     Messenger::RemoveListeners(this);
 }
 
@@ -70,21 +83,29 @@ void CurrencyView::Repaint() {
 }
 
 void CurrencyView::OnUpdated(EResource type, int value, int previousValue) {
-    if (type != Type) return;
+    if (type != Type) {
+        return;
+    }
     text->SetText(value == 0 && !emptyValue.empty() ? emptyValue : std::to_string(value));
     if (value == 0 && disableIfEmpty) {
         Root().SetActive(false);
     } else if (value != previousValue) {
         textShaker.Shake();
         iconShaker.Shake();
-        if (currencyPurchaseLog) currencyPurchaseLog->SetUp(Type, value - previousValue);
+        if (currencyPurchaseLog) {
+            currencyPurchaseLog->SetUp(Type, value - previousValue);
+        }
     }
 }
 
 void CurrencyView::OnRewarded(EResource type, Game::CurrencyViewCallback& callback) {
-    if (type == Type && iconImg && callback.createTime < createTime) callback = {createTime, iconImg->Root()};
+    if (type == Type && iconImg && callback.createTime < createTime) {
+        callback = {createTime, iconImg->Root()};
+    }
 }
 
 void CurrencyView::OnClick() {
-    if (addObj && addObj->IsActiveSelf()) ShopPanel::Open();
+    if (addObj && addObj->IsActiveSelf()) {
+        ShopPanel::Open();
+    }
 }

@@ -4,7 +4,9 @@
 #include "Game/Economy/Shaker.h"
 #include "Game/Look/Look.h"
 
-namespace Game { class CurrencyViewCallback; }
+namespace Game {
+class CurrencyViewCallback;
+}
 
 /// Floats a counter's recent changes below it, as one sum.
 class CurrencyPurchaseLog final : public Component {
@@ -23,7 +25,8 @@ private:
     double waitTime = 0;  ///< Game time of the last change.
 };
 
-/// Shows the balance of one resource, and draws the tokens of that resource to itself. `Counters` builds the usual ones.
+/// Shows the balance of one resource, and draws the tokens of that resource to itself. `Counters` builds the usual
+/// ones.
 class CurrencyView : public Component {
 public:
     explicit CurrencyView(DataManagement::EResource type) : Type(type) {}

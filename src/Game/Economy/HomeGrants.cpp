@@ -21,30 +21,40 @@ constexpr float DailyGiftDelaySeconds = 1;
 
 /// The subscriptions that carry a daily gift, with the configuration key of its reward list.
 constexpr std::pair<ESubscription, const char*> DailyGiftConfigs[] = {
-    {ESubscription::Vip1, "Vip1_DailyGift"}, {ESubscription::Vip2, "Vip2_DailyGift"}, {ESubscription::Vip3, "Vip3_DailyGift"},
+    {ESubscription::Vip1, "Vip1_DailyGift"},
+    {ESubscription::Vip2, "Vip2_DailyGift"},
+    {ESubscription::Vip3, "Vip3_DailyGift"},
 };
 
-}
+}  // namespace
 
 void EventGiftHandler::OnStart() {
     const std::vector<Reward> rewards = RewardHandler::GetRewards(ConfigValue("EventFirstReward").GetString());
-    const std::string marker = fmt::format("EventFirstReward_{}_{}", EnumName(GlobalProperty::Theme()), TimeManager::Now().Year());
+    const std::string marker =
+        fmt::format("EventFirstReward_{}_{}", EnumName(GlobalProperty::Theme()), TimeManager::Now().Year());
     DataManagement::SavePackage& save = PlayerSave();
-    if (!GlobalProperty::EventPassEnable() || rewards.empty() || save.propertyData.GetInt(marker) == 1) return;
+    if (!GlobalProperty::EventPassEnable() || rewards.empty() || save.propertyData.GetInt(marker) == 1) {
+        return;
+    }
     save.propertyData.SetInt(marker, 1);
     RewardHandler::GrantRewards(rewards);
-    if (const auto* background = save.inventoryData.GetItem(rewards.front().item->id)) save.inventoryData.Equip(EItemGroupType::BackGround, *background);
+    if (const auto* background = save.inventoryData.GetItem(rewards.front().item->id)) {
+        save.inventoryData.Equip(EItemGroupType::BackGround, *background);
+    }
     save.Save();
 }
 
 void SubscriptionChecker::OnStart() {
-    if (Platform::Prefs().GetInt(FoldedKey) == 1) return;
+    if (Platform::Prefs().GetInt(FoldedKey) == 1) {
+        return;
+    }
     Platform::Prefs().SetInt(FoldedKey, 1);
     DataManagement::SubscriptionData& subscriptions = PlayerSave().subscriptionData;
     float totalSeconds = 0;
     for (const ESubscription type : EnumValues<ESubscription>()) {
         const bool isNumbered = type >= ESubscription::UnlimitLife1 && type <= ESubscription::UnlimitLife8;
-        if (const auto old = subscriptions.GetScription(type); isNumbered && old && old->IsActivated() && old->isActivated) {
+        if (const auto old = subscriptions.GetScription(type);
+            isNumbered && old && old->IsActivated() && old->isActivated) {
             totalSeconds += static_cast<float>(std::trunc((old->endTime - TimeManager::Now()).TotalSeconds()));
             subscriptions.Cancel(old);
         }
@@ -56,15 +66,21 @@ void SubscriptionChecker::OnStart() {
 }
 
 void VipBonusTimeRewardHandler::OnStart() {
-    if (PurchaseHandler::IsValid(EResource::BonusTimeToken, 1)) return;
+    if (PurchaseHandler::IsValid(EResource::BonusTimeToken, 1)) {
+        return;
+    }
     for (const EResource level : {EResource::Vip1Token, EResource::Vip2Token, EResource::Vip3Token}) {
-        if (PurchaseHandler::IsValid(level, 1)) RewardHandler::Grant(EResource::BonusTimeToken, 1, false);
+        if (PurchaseHandler::IsValid(level, 1)) {
+            RewardHandler::Grant(EResource::BonusTimeToken, 1, false);
+        }
     }
     PlayerSave().Save();
 }
 
 void DailyCheckInHandler::OnStart() {
-    if (!std::exchange(GlobalProperty::IsCheckedIn, true)) PlayerSave().userData.CheckIn();
+    if (!std::exchange(GlobalProperty::IsCheckedIn, true)) {
+        PlayerSave().userData.CheckIn();
+    }
 }
 
 Task<> DailyGiftCheckInHandler::CheckIn() {
@@ -72,7 +88,8 @@ Task<> DailyGiftCheckInHandler::CheckIn() {
     std::vector<Reward> rewards;
     for (const auto& [type, key] : DailyGiftConfigs) {
         const auto subscription = PlayerSave().subscriptionData.GetScription(type);
-        if (subscription && subscription->IsActivated() && TimeManager::Today() > subscription->lastDailyGiftClaimed.Date()) {
+        if (subscription && subscription->IsActivated() &&
+            TimeManager::Today() > subscription->lastDailyGiftClaimed.Date()) {
             std::ranges::move(RewardHandler::GetRewards(ConfigValue(key).GetString()), std::back_inserter(rewards));
             subscription->lastDailyGiftClaimed = TimeManager::Now();
         }
@@ -86,7 +103,9 @@ Task<> DailyGiftCheckInHandler::CheckIn() {
 
 void UnclaimRewardHandler::OnEnable() {
     for (auto& [mode, progress] : PlayerSave().playData.data) {
-        for (const std::string& entry : std::exchange(progress.unclaimedRewards, {})) RewardHandler::GrantRewards(RewardHandler::GetRewards(entry));
+        for (const std::string& entry : std::exchange(progress.unclaimedRewards, {})) {
+            RewardHandler::GrantRewards(RewardHandler::GetRewards(entry));
+        }
     }
     PlayerSave().Save();
 }

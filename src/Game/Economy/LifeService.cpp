@@ -17,20 +17,28 @@ const ConfigValue MaxLifeConfig("MaxLife", "5");
 const ConfigValue GenerateTimeConfig("LifeGenerateTime", "60");
 
 /// The moment from which the next life is counted; zero while lives are full.
-DateTime RefillClock() { return PlayerSave().lifeData.lastUpdated; }
+DateTime RefillClock() {
+    return PlayerSave().lifeData.lastUpdated;
+}
 
 void SetRefillClock(DateTime moment) {
     PlayerSave().lifeData.lastUpdated = moment;
     PlayerSave().lifeData.Save();
 }
 
-double SecondsWaited() { return (TimeManager::Now() - RefillClock()).TotalSeconds(); }
-
+double SecondsWaited() {
+    return (TimeManager::Now() - RefillClock()).TotalSeconds();
 }
 
-int LifeService::Life() { return PlayerSave().resourceData.Get(EResource::Life); }
+}  // namespace
 
-bool LifeService::HasUnlimitLife() { return PlayerSave().subscriptionData.IsScriptionActivated(DataManagement::ESubscription::UnlimitLife); }
+int LifeService::Life() {
+    return PlayerSave().resourceData.Get(EResource::Life);
+}
+
+bool LifeService::HasUnlimitLife() {
+    return PlayerSave().subscriptionData.IsScriptionActivated(DataManagement::ESubscription::UnlimitLife);
+}
 
 int LifeService::GetGenerateTimeLeft() const {
     return static_cast<int>(std::max(0.0, generateTime - std::trunc(SecondsWaited())));
@@ -40,30 +48,40 @@ bool LifeService::HasLife(std::function<void(bool)> onAction, bool showOffer) {
     const bool hasLife = HasUnlimitLife() || Life() >= 1;
     if (!hasLife && showOffer) {
         showOfferOnNextHomeLoad = Game::Controller::IsGameLoaded();
-        if (!showOfferOnNextHomeLoad) MoreLifePanel::Open().Forget();
+        if (!showOfferOnNextHomeLoad) {
+            MoreLifePanel::Open().Forget();
+        }
     }
     Invoke(onAction, hasLife);
     return hasLife;
 }
 
 void LifeService::UseLife(std::function<void(bool)> onAction, bool showOffer) {
-    if (HasLife(std::move(onAction), showOffer)) ConsumeLife(1);
+    if (HasLife(std::move(onAction), showOffer)) {
+        ConsumeLife(1);
+    }
 }
 
 void LifeService::ConsumeLife(int total) {
-    if (HasUnlimitLife()) return;
+    if (HasUnlimitLife()) {
+        return;
+    }
     Game::PurchaseHandler::Purchase(EResource::Life, total);
     PlayerSave().resourceData.Save();
 }
 
-void LifeService::AddLife(int total) { Game::RewardHandler::Grant(EResource::Life, total, true); }
+void LifeService::AddLife(int total) {
+    Game::RewardHandler::Grant(EResource::Life, total, true);
+}
 
 bool LifeService::Check() {
     if (Life() >= maxLife) {
         OnLifeFull();
         return false;
     }
-    if (RefillClock().IsZero()) RestartClock();
+    if (RefillClock().IsZero()) {
+        RestartClock();
+    }
     const double periods = generateTime > 0 ? std::trunc(SecondsWaited() / generateTime) : 0;
     if (periods > 0) {
         SetRefillClock(RefillClock().AddSeconds(periods * generateTime));
@@ -75,7 +93,9 @@ bool LifeService::Check() {
 Task<> LifeService::OnStarted() {
     generateTime = GenerateTimeConfig.GetInt();
     maxLife = MaxLifeConfig.GetInt();
-    if (const bool isFirstRun = Life() == 0 && RefillClock().IsZero(); isFirstRun) Game::RewardHandler::Grant(EResource::Life, maxLife, false);
+    if (const bool isFirstRun = Life() == 0 && RefillClock().IsZero(); isFirstRun) {
+        Game::RewardHandler::Grant(EResource::Life, maxLife, false);
+    }
     UpdateGenerateTime();
     StartLoop();
     PlayerSave().resourceData.onUpdated.Add(this, &LifeService::OnResourceUpdated);
@@ -85,7 +105,9 @@ Task<> LifeService::OnStarted() {
 }
 
 Task<> LifeService::OnDestroyed() {
-    if (Service::PlayerDataService::IsReady()) PlayerSave().resourceData.onUpdated.RemoveAll(this);
+    if (Service::PlayerDataService::IsReady()) {
+        PlayerSave().resourceData.onUpdated.RemoveAll(this);
+    }
     LifeGenerateTimeView::onViewCreated.RemoveAll(this);
     Messenger::RemoveListeners(this);
     showOfferOnNextHomeLoad = false;
@@ -94,7 +116,9 @@ Task<> LifeService::OnDestroyed() {
 }
 
 void LifeService::UpdateGenerateTime() {
-    if (Check() && Life() < maxLife) Messenger::Broadcast<EventKey::OnLifeGenerateTimeUpdated>(GetGenerateTimeLeft());
+    if (Check() && Life() < maxLife) {
+        Messenger::Broadcast<EventKey::OnLifeGenerateTimeUpdated>(GetGenerateTimeLeft());
+    }
 }
 
 void LifeService::RestartClock() {
@@ -102,7 +126,9 @@ void LifeService::RestartClock() {
     StartLoop();
 }
 
-void LifeService::StartLoop() { loop.Repeat(1, [this] { UpdateGenerateTime(); }, Clock::Unscaled); }
+void LifeService::StartLoop() {
+    loop.Repeat(1, [this] { UpdateGenerateTime(); }, Clock::Unscaled);
+}
 
 void LifeService::OnLifeFull() {
     SetRefillClock({});
@@ -112,9 +138,13 @@ void LifeService::OnLifeFull() {
 
 void LifeService::OnResourceUpdated(EResource type, int value, int /*previousValue*/) {
     // A clock that is running keeps its progress when another life is spent.
-    if (type == EResource::Life && (value >= maxLife || RefillClock().IsZero())) UpdateGenerateTime();
+    if (type == EResource::Life && (value >= maxLife || RefillClock().IsZero())) {
+        UpdateGenerateTime();
+    }
 }
 
 void LifeService::OnHomeLoaded(int /*loadCount*/) {
-    if (std::exchange(showOfferOnNextHomeLoad, false)) MoreLifePanel::Open().Forget();
+    if (std::exchange(showOfferOnNextHomeLoad, false)) {
+        MoreLifePanel::Open().Forget();
+    }
 }

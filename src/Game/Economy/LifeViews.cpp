@@ -10,25 +10,35 @@
 using DataManagement::EResource;
 
 void Life_CurrencyView::OnUpdate() {
-    if (unlimitedObj->IsActiveSelf() != LifeService::HasUnlimitLife()) Repaint();
+    if (unlimitedObj->IsActiveSelf() != LifeService::HasUnlimitLife()) {
+        Repaint();
+    }
 }
 
 void Life_CurrencyView::OnUpdated(EResource type, int value, int previousValue) {
     unlimitedObj->SetActive(LifeService::HasUnlimitLife());
-    if (unlimitedObj->IsActiveSelf()) text->SetText("");
-    else CurrencyView::OnUpdated(type, value, previousValue);
+    if (unlimitedObj->IsActiveSelf()) {
+        text->SetText("");
+    } else {
+        CurrencyView::OnUpdated(type, value, previousValue);
+    }
 }
 
 void LifeGenerateTimeView::OnEnable() {
-    Messenger::AddListener<EventKey::OnLifeGenerateTimeUpdated>(this, [this](int timeLeft) { SetRefillText(Game::Utility::GetTime(timeLeft)); });
+    Messenger::AddListener<EventKey::OnLifeGenerateTimeUpdated>(
+        this, [this](int timeLeft) { SetRefillText(Game::Utility::GetTime(timeLeft)); });
     Messenger::AddListener<EventKey::OnLifeFull>(this, [this] { SetRefillText("MAX"); });
     onViewCreated(*this);
 }
 
-void LifeGenerateTimeView::OnDisable() { Messenger::RemoveListeners(this); }
+void LifeGenerateTimeView::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 void LifeGenerateTimeView::OnUpdate() {
-    if (isUnlimited != LifeService::HasUnlimitLife()) SetRefillText(refillText);
+    if (isUnlimited != LifeService::HasUnlimitLife()) {
+        SetRefillText(refillText);
+    }
 }
 
 void LifeGenerateTimeView::SetRefillText(std::string value) {
@@ -39,10 +49,14 @@ void LifeGenerateTimeView::SetRefillText(std::string value) {
 
 void UnlimitLifeTimeCountDownView::OnUpdate() {
     std::optional<int> seconds;
-    if (const auto unlimited = PlayerSave().subscriptionData.GetScription(DataManagement::ESubscription::UnlimitLife); unlimited && unlimited->IsActivated()) {
-        seconds = static_cast<int>(std::min<double>((unlimited->endTime - TimeManager::Now()).TotalSeconds(), std::numeric_limits<int>::max()));
+    if (const auto unlimited = PlayerSave().subscriptionData.GetScription(DataManagement::ESubscription::UnlimitLife);
+        unlimited && unlimited->IsActivated()) {
+        seconds = static_cast<int>(std::min<double>((unlimited->endTime - TimeManager::Now()).TotalSeconds(),
+                                                    std::numeric_limits<int>::max()));
     }
-    if (std::exchange(shownSeconds, seconds) != seconds) Root().Require<Engine::Label>().SetText(seconds ? Game::Utility::GetTime(*seconds) : "");
+    if (std::exchange(shownSeconds, seconds) != seconds) {
+        Root().Require<Engine::Label>().SetText(seconds ? Game::Utility::GetTime(*seconds) : "");
+    }
 }
 
 Look::Node UseLifeMarker::Build(Object& button) {
@@ -53,4 +67,6 @@ Look::Node UseLifeMarker::Build(Object& button) {
     return marker;
 }
 
-void UseLifeMarker::OnUpdate() { obj->SetActive(!LifeService::HasUnlimitLife()); }
+void UseLifeMarker::OnUpdate() {
+    obj->SetActive(!LifeService::HasUnlimitLife());
+}

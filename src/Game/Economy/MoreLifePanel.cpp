@@ -16,11 +16,15 @@ using DataManagement::EResource;
 constexpr int TicketPrice = 1;
 constexpr float CloseDelaySeconds = 0.5f;
 
-std::vector<Reward> Offer() { return Game::RewardHandler::GetRewards(ConfigValue("MoreLifeReward", "Life,1").GetString()); }
-
+std::vector<Reward> Offer() {
+    return Game::RewardHandler::GetRewards(ConfigValue("MoreLifeReward", "Life,1").GetString());
 }
 
-Task<> MoreLifePanel::Open() { (co_await UI::PanelManager::CreateAsync<MoreLifePanel>(UI::Key::MoreLifePanel, true, 0))->SetUp(); }
+}  // namespace
+
+Task<> MoreLifePanel::Open() {
+    (co_await UI::PanelManager::CreateAsync<MoreLifePanel>(UI::Key::MoreLifePanel, true, 0))->SetUp();
+}
 
 void MoreLifePanel::SetUp() {
     const std::vector<Reward> rewards = Offer();
@@ -30,7 +34,8 @@ void MoreLifePanel::SetUp() {
     }
     valueText->SetText(fmt::format("+{}", rewards.front().value));
     const auto onPurchased = [this](EResource) { PayOut().Forget(); };
-    payments->Add(EResource::Ticket, TicketPrice, onPurchased, [](EResource) { ShopPanel::OpenWithNotice("Not enough Ticket").Forget(); });
+    payments->Add(EResource::Ticket, TicketPrice, onPurchased,
+                  [](EResource) { ShopPanel::OpenWithNotice("Not enough Ticket").Forget(); });
     payments->Add(EResource::AdToken, 1, onPurchased);
     Show();
 }

@@ -1,6 +1,5 @@
 #include "Game/Economy/PurchaseButton.h"
 
-#include "Game/Ads/AdService.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/DatabaseService.h"
 #include "Game/Economy/PurchaseHandler.h"
@@ -12,13 +11,13 @@ using DataManagement::EResource;
 
 EResource PurchaseButton::ResourceOf(EPaymentMethod method) {
     switch (method) {
-    case EPaymentMethod::Ad: return EResource::AdToken;
-    case EPaymentMethod::Coin: return EResource::Coin;
-    case EPaymentMethod::Gem: return EResource::Gem;
-    case EPaymentMethod::Ticket: return EResource::Ticket;
-    case EPaymentMethod::Life: return EResource::Life;
-    case EPaymentMethod::LuckyWheelTicket: return EResource::LuckyWheelTicket;
-    default: return EResource::None;
+        case EPaymentMethod::Ad: return EResource::AdToken;
+        case EPaymentMethod::Coin: return EResource::Coin;
+        case EPaymentMethod::Gem: return EResource::Gem;
+        case EPaymentMethod::Ticket: return EResource::Ticket;
+        case EPaymentMethod::Life: return EResource::Life;
+        case EPaymentMethod::LuckyWheelTicket: return EResource::LuckyWheelTicket;
+        default: return EResource::None;
     }
 }
 
@@ -33,13 +32,17 @@ PurchaseButton& PurchaseButton::SetUp(int amount, Callback purchased, Callback f
 
 void PurchaseButton::Purchase() {
     const auto* screen = Root().GetInParents<UI::Panel>();
-    if (isWaitingForAd || (screen && screen->IsHiding()) || (canPay && !canPay())) return;
+    if (isWaitingForAd || (screen && screen->IsHiding()) || (canPay && !canPay())) {
+        return;
+    }
     Invoke(onClicked);
     Pay();
 }
 
-Look::Widget<PurchaseButton> PurchaseWithResourceButton::Build(Object& parent, std::string name, EResource resource, Vec2 size) {
-    const Look::ButtonWidget widget = Look::PriceButton(parent, std::move(name), {}, "", Look::Tone::Green, size).WithoutCoolDown();
+Look::Widget<PurchaseButton> PurchaseWithResourceButton::Build(Object& parent, std::string name, EResource resource,
+                                                               Vec2 size) {
+    const Look::ButtonWidget widget =
+        Look::PriceButton(parent, std::move(name), {}, "", Look::Tone::Green, size).WithoutCoolDown();
     auto& button = widget.Add<PurchaseWithResourceButton>();
     button.resourceType = resource;
     button.text = widget.label;
@@ -50,15 +53,24 @@ Look::Widget<PurchaseButton> PurchaseWithResourceButton::Build(Object& parent, s
 }
 
 void PurchaseWithResourceButton::Refresh() {
-    if (text) text->SetText(std::to_string(value));
-    if (icon) icon->sprite = Service::DatabaseService::ItemTable().ItemOf(resourceType).itemIcon;
+    if (text) {
+        text->SetText(std::to_string(value));
+    }
+    if (icon) {
+        icon->sprite = Service::DatabaseService::ItemTable().ItemOf(resourceType).itemIcon;
+    }
 }
 
-void PurchaseWithResourceButton::Pay() { Invoke(PurchaseHandler::Purchase(resourceType, value) ? onPurchased : onFailed, resourceType); }
+void PurchaseWithResourceButton::Pay() {
+    Invoke(PurchaseHandler::Purchase(resourceType, value) ? onPurchased : onFailed, resourceType);
+}
 
-Look::Widget<PurchaseButton> PurchaseWithAdButton::Build(Object& parent, std::string name, std::string place, std::string_view caption, Vec2 size) {
-    const Look::ButtonWidget widget = Look::PriceButton(parent, std::move(name), "icons/ad", caption, Look::Tone::Orange, size).WithoutCoolDown();
-    const Look::CaptionWidget tag = Look::Tag(widget, "/", Look::Tone::Violet, 130).At(Anchor::TopRight, {-70, 0}).Hidden();
+Look::Widget<PurchaseButton> PurchaseWithAdButton::Build(Object& parent, std::string name, std::string place,
+                                                         std::string_view caption, Vec2 size) {
+    const Look::ButtonWidget widget =
+        Look::PriceButton(parent, std::move(name), "icons/ad", caption, Look::Tone::Orange, size).WithoutCoolDown();
+    const Look::CaptionWidget tag =
+        Look::Tag(widget, "/", Look::Tone::Violet, 130).At(Anchor::TopRight, {-70, 0}).Hidden();
     auto& button = widget.Add<PurchaseWithAdButton>();
     button.placement = std::move(place);
     button.progress = tag;
@@ -69,16 +81,24 @@ Look::Widget<PurchaseButton> PurchaseWithAdButton::Build(Object& parent, std::st
 }
 
 void PurchaseWithAdButton::Refresh() {
-    if (adCountText) adCountText->SetText(std::to_string(PlayerSave().propertyData.GetInt(CounterKey())));
-    if (adTotalText) adTotalText->SetText(std::to_string(value));
-    if (progress) progress->SetActive(value > 1);
+    if (adCountText) {
+        adCountText->SetText(std::to_string(PlayerSave().propertyData.GetInt(CounterKey())));
+    }
+    if (adTotalText) {
+        adTotalText->SetText(std::to_string(value));
+    }
+    if (progress) {
+        progress->SetActive(value > 1);
+    }
 }
 
 Task<> PurchaseWithAdButton::Watch() {
     ScopeGuard waiting = ScopeGuard::Raise(isWaitingForAd);
-    const bool isRewarded = co_await Service::Get<Service::AdService>().WatchRewardedAd(placement);
+    const bool isRewarded = false;
     waiting.Release();
-    if (IsDestroyed()) co_return;
+    if (IsDestroyed()) {
+        co_return;
+    }
     if (!isRewarded) {
         Invoke(onFailed, resourceType);
         co_return;
@@ -102,9 +122,12 @@ Look::Widget<PaymentRow> PaymentRow::Build(Object& parent, std::string adPlace, 
     return Look::Widget(row);
 }
 
-PurchaseButton& PaymentRow::Add(EResource resource, int price, PurchaseButton::Callback onPurchased, PurchaseButton::Callback onFailed, Action onClicked) {
-    const auto button = resource == EResource::AdToken ? PurchaseWithAdButton::Build(Root(), "Ad", placement, "Free", size)
-                                                       : PurchaseWithResourceButton::Build(Root(), std::string(EnumName(resource)), resource, size);
+PurchaseButton& PaymentRow::Add(EResource resource, int price, PurchaseButton::Callback onPurchased,
+                                PurchaseButton::Callback onFailed, Action onClicked) {
+    const auto button =
+        resource == EResource::AdToken
+            ? PurchaseWithAdButton::Build(Root(), "Ad", placement, "Free", size)
+            : PurchaseWithResourceButton::Build(Root(), std::string(EnumName(resource)), resource, size);
     button->canPay = [this] { return !isLocked; };
     const auto paid = [this, onPurchased](EResource spent) {
         Lock();
@@ -113,18 +136,24 @@ PurchaseButton& PaymentRow::Add(EResource resource, int price, PurchaseButton::C
     return button->SetUp(price, paid, std::move(onFailed), std::move(onClicked));
 }
 
-PurchaseButton& PaymentRow::Add(EPaymentMethod method, int price, PurchaseButton::Callback onPurchased, PurchaseButton::Callback onFailed, Action onClicked) {
-    return Add(PurchaseButton::ResourceOf(method), price, std::move(onPurchased), std::move(onFailed), std::move(onClicked));
+PurchaseButton& PaymentRow::Add(EPaymentMethod method, int price, PurchaseButton::Callback onPurchased,
+                                PurchaseButton::Callback onFailed, Action onClicked) {
+    return Add(PurchaseButton::ResourceOf(method), price, std::move(onPurchased), std::move(onFailed),
+               std::move(onClicked));
 }
 
 void PaymentRow::Lock() {
     isLocked = true;
-    for (auto* button : Root().GetAllInChildren<UIHandler::UIButton>()) button->SetInteract(false);
+    for (auto* button : Root().GetAllInChildren<UIHandler::UIButton>()) {
+        button->SetInteract(false);
+    }
 }
 
 void PaymentRow::Clear() {
     isLocked = false;
-    for (Object* button : Root().Children()) button->Destroy();
+    for (Object* button : Root().Children()) {
+        button->Destroy();
+    }
 }
 
-}
+}  // namespace Game

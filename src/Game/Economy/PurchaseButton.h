@@ -36,7 +36,8 @@ protected:
 class PurchaseWithResourceButton final : public PurchaseButton {
 public:
     /// Green, with the resource's icon and the price.
-    static Look::Widget<PurchaseButton> Build(Object& parent, std::string name, DataManagement::EResource resource, Vec2 size = Look::Size::HalfButton);
+    static Look::Widget<PurchaseButton> Build(Object& parent, std::string name, DataManagement::EResource resource,
+                                              Vec2 size = Look::Size::HalfButton);
 
     Ref<Engine::Label> text;  ///< Optional, like `icon`.
     Ref<Engine::Image> icon;
@@ -50,15 +51,16 @@ private:
 class PurchaseWithAdButton final : public PurchaseButton {
 public:
     /// Orange, with the advertisement's icon and a caption.
-    static Look::Widget<PurchaseButton> Build(Object& parent, std::string name, std::string place, std::string_view caption = "Free", Vec2 size = Look::Size::HalfButton);
+    static Look::Widget<PurchaseButton> Build(Object& parent, std::string name, std::string place,
+                                              std::string_view caption = "Free", Vec2 size = Look::Size::HalfButton);
 
     PurchaseWithAdButton() { resourceType = DataManagement::EResource::AdToken; }
 
     std::string placement;
     Ref<Engine::Label> adCountText;  ///< How many were watched. Optional, like the next two.
     Ref<Engine::Label> adTotalText;
-    Ref<Object> progress;            ///< Shown when it takes several.
-    Event<> onAction;                ///< After `onPurchased`.
+    Ref<Object> progress;  ///< Shown when it takes several.
+    Event<> onAction;      ///< After `onPurchased`.
 
 private:
     void Refresh() override;
@@ -70,11 +72,14 @@ private:
 /// The ways to pay for one thing, side by side. Once one has paid, none takes another payment until `Clear`.
 class PaymentRow final : public Component {
 public:
-    static Look::Widget<PaymentRow> Build(Object& parent, std::string adPlace, Vec2 buttonSize = Look::Size::HalfButton);
+    static Look::Widget<PaymentRow> Build(Object& parent, std::string adPlace,
+                                          Vec2 buttonSize = Look::Size::HalfButton);
 
     /// Adds a button named after the resource: "Ticket", "HintToken", or "Ad" for `AdToken`.
-    PurchaseButton& Add(DataManagement::EResource resource, int price, PurchaseButton::Callback onPurchased, PurchaseButton::Callback onFailed = {}, Action onClicked = {});
-    PurchaseButton& Add(EPaymentMethod method, int price, PurchaseButton::Callback onPurchased, PurchaseButton::Callback onFailed = {}, Action onClicked = {});
+    PurchaseButton& Add(DataManagement::EResource resource, int price, PurchaseButton::Callback onPurchased,
+                        PurchaseButton::Callback onFailed = {}, Action onClicked = {});
+    PurchaseButton& Add(EPaymentMethod method, int price, PurchaseButton::Callback onPurchased,
+                        PurchaseButton::Callback onFailed = {}, Action onClicked = {});
     /// Greys the buttons: the offer has been answered.
     void Lock();
     void Clear();
@@ -85,4 +90,4 @@ private:
     bool isLocked = false;
 };
 
-}
+}  // namespace Game

@@ -8,13 +8,19 @@ namespace Game {
 
 using DataManagement::EResource;
 
-bool PurchaseHandler::IsValid(EResource resource, int price) { return PlayerSave().resourceData.Get(resource) >= price; }
+bool PurchaseHandler::IsValid(EResource resource, int price) {
+    return PlayerSave().resourceData.Get(resource) >= price;
+}
 
 bool PurchaseHandler::Purchase(EResource resource, int price) {
-    if (!IsValid(resource, price)) return false;
-    if (resource != EResource::Life || !LifeService::HasUnlimitLife()) PlayerSave().resourceData.Add(resource, -price);
+    if (!IsValid(resource, price)) {
+        return false;
+    }
+    if (resource != EResource::Life || !LifeService::HasUnlimitLife()) {
+        PlayerSave().resourceData.Add(resource, -price);
+    }
     Sound::Controller::PlayOneShot(Sound::SoundData::Default().purchaseSFX);
     return true;
 }
 
-}
+}  // namespace Game

@@ -12,4 +12,4 @@ public:
     static bool Purchase(DataManagement::EResource resource, int price);
 };
 
-}
+}  // namespace Game

@@ -8,7 +8,7 @@ namespace RewardSubStatKey {
 inline constexpr auto Hidden = "Hidden";      ///< Left out of reward lists, and paid all the same.
 inline constexpr auto Minimize = "Minimize";  ///< Without an amount that is 0 or 1.
 inline constexpr auto HighLight = "HighLight";
-}
+}  // namespace RewardSubStatKey
 
 /// An amount of one item.
 struct Reward {

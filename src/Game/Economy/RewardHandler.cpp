@@ -25,12 +25,9 @@ struct TokenKind {
 
 /// The first stands in for every resource that has none of its own.
 constexpr TokenKind TokenKinds[] = {
-    {EResource::Coin, "CoinToken", "icons/coin"},
-    {EResource::Gem, "GemToken", "icons/gem"},
-    {EResource::Ticket, "TicketToken", "icons/ticket"},
-    {EResource::PaintingToken, "PaintingToken", "items/palette"},
-    {EResource::Life, "LifeToken", "icons/life"},
-    {EResource::ScrewToken, "ScrewToken", "items/nut"},
+    {EResource::Coin, "CoinToken", "icons/coin"},         {EResource::Gem, "GemToken", "icons/gem"},
+    {EResource::Ticket, "TicketToken", "icons/ticket"},   {EResource::PaintingToken, "PaintingToken", "items/palette"},
+    {EResource::Life, "LifeToken", "icons/life"},         {EResource::ScrewToken, "ScrewToken", "items/nut"},
     {EResource::EventToken, "EventToken", "items/candy"},
 };
 
@@ -54,7 +51,9 @@ struct Flight {
 
     void Arrive() {
         // Tokens also "arrive" when the end of the run destroys them.
-        if (!Service::PlayerDataService::IsReady()) return;
+        if (!Service::PlayerDataService::IsReady()) {
+            return;
+        }
         const bool isLast = ++arrived == totalToken;
         const int remaining = totalReward - added;
         const auto tokenValue = static_cast<int>(std::lround(static_cast<double>(totalReward) / totalToken));
@@ -62,17 +61,25 @@ struct Flight {
         added += share;
         PlayerSave().resourceData.Deliver(resource, share);
         Invoke(onTokenAdded);
-        if (isLast) Invoke(onFinished);
+        if (isLast) {
+            Invoke(onFinished);
+        }
     }
 };
 
 Task<> Launch(std::shared_ptr<Flight> flight, std::string tokenID, Vec2 origin, Ref<Object> target) {
     ScopeGuard withoutScatter([&] {
-        for (int token = 0; token < flight->totalToken; ++token) flight->Arrive();
+        for (int token = 0; token < flight->totalToken; ++token) {
+            flight->Arrive();
+        }
     });
     const Ref<CoinScatter> scatter = co_await Pool::Take<CoinScatter>(CoinScatter::Address);
     withoutScatter.Dismiss();
-    scatter->SetUp(tokenID, SecondsBetweenTokens, origin, flight->totalToken, target, [flight] { flight->Spawn(); }, [flight] { flight->Arrive(); }).Forget();
+    scatter
+        ->SetUp(
+            tokenID, SecondsBetweenTokens, origin, flight->totalToken, target, [flight] { flight->Spawn(); },
+            [flight] { flight->Arrive(); })
+        .Forget();
 }
 
 std::optional<Reward> ParseEntry(std::string_view entry) {
@@ -81,51 +88,68 @@ std::optional<Reward> ParseEntry(std::string_view entry) {
     const ItemEntity* item = Service::DatabaseService::ItemTable().GetItem(std::string(Trim(fields[0])));
     const std::optional<int> amount = ParseInt(fields[1]);
     if (!item || !amount) {
-        Log::Info("The reward \"{}\" is skipped: {}", entry, item ? "its amount is no integer" : "there is no such item");
+        Log::Info("The reward \"{}\" is skipped: {}", entry,
+                  item ? "its amount is no integer" : "there is no such item");
         return std::nullopt;
     }
     return Reward{.item = item, .value = *amount, .description = fields[3], .stat = fields[2]};
 }
 
-}
+}  // namespace
 
 std::vector<Reward> RewardHandler::GetRewards(std::string_view data) {
     std::vector<Reward> rewards;
     for (const std::string& entry : Split(data, ';')) {
-        if (auto reward = entry.empty() ? std::nullopt : ParseEntry(entry)) rewards.push_back(std::move(*reward));
+        if (auto reward = entry.empty() ? std::nullopt : ParseEntry(entry)) {
+            rewards.push_back(std::move(*reward));
+        }
     }
     return rewards;
 }
 
 void RewardHandler::Grant(EResource resource, int amount, bool save) {
     PlayerSave().resourceData.Add(resource, amount);
-    if (save) PlayerSave().resourceData.Save();
+    if (save) {
+        PlayerSave().resourceData.Save();
+    }
 }
 
 void RewardHandler::Grant(const Reward& reward, const Action& onFinished) {
-    if (!reward.item) Fail("a reward without an item cannot be paid");
-    if (reward.item->resourceType == EResource::None) PlayerSave().inventoryData.AddItem({reward.item->id, reward.value});
-    else Grant(reward.item->resourceType, reward.value, false);
+    if (!reward.item) {
+        Fail("a reward without an item cannot be paid");
+    }
+    if (reward.item->resourceType == EResource::None) {
+        PlayerSave().inventoryData.AddItem({reward.item->id, reward.value});
+    } else {
+        Grant(reward.item->resourceType, reward.value, false);
+    }
     Invoke(onFinished);
 }
 
 void RewardHandler::GrantRewards(const std::vector<Reward>& rewards, const Action& onFinished) {
-    for (const Reward& reward : rewards) Grant(reward, onFinished);
+    for (const Reward& reward : rewards) {
+        Grant(reward, onFinished);
+    }
 }
 
-bool RewardHandler::GrantReward(const Reward& reward, Ref<Object> from, OnSpawned onSpawned, Action onAdded, Action onFinished) {
+bool RewardHandler::GrantReward(const Reward& reward, Ref<Object> from, OnSpawned onSpawned, Action onAdded,
+                                Action onFinished) {
     const Ref<Object> counter = reward.item ? FindCounter(reward.item->resourceType) : nullptr;
     if (!counter || !from || reward.value <= 0) {
         Grant(reward, onFinished);
         return false;
     }
-    Grant(reward, from, counter, MaxTokens, GetToken(reward.item->resourceType), std::move(onSpawned), std::move(onAdded), std::move(onFinished));
+    Grant(reward, from, counter, MaxTokens, GetToken(reward.item->resourceType), std::move(onSpawned),
+          std::move(onAdded), std::move(onFinished));
     return true;
 }
 
-bool RewardHandler::GrantRewards(const std::vector<Reward>& rewards, Ref<Object> from, OnSpawned onSpawned, Action onAdded, Action onFinished) {
+bool RewardHandler::GrantRewards(const std::vector<Reward>& rewards, Ref<Object> from, OnSpawned onSpawned,
+                                 Action onAdded, Action onFinished) {
     bool anyFlies = false;
-    for (const Reward& reward : rewards) anyFlies = GrantReward(reward, from, onSpawned, onAdded, onFinished) || anyFlies;
+    for (const Reward& reward : rewards) {
+        anyFlies = GrantReward(reward, from, onSpawned, onAdded, onFinished) || anyFlies;
+    }
     return anyFlies;
 }
 
@@ -138,16 +162,23 @@ Task<> RewardHandler::GrantRewardAsync(Reward reward, Ref<Object> from, OnSpawne
 
 Task<> RewardHandler::GrantRewardsAsync(std::vector<Reward> rewards, Ref<Object> from) {
     std::vector<Task<>> flights;
-    for (const Reward& reward : rewards) flights.push_back(GrantRewardAsync(reward, from));
+    for (const Reward& reward : rewards) {
+        flights.push_back(GrantRewardAsync(reward, from));
+    }
     return WhenAll(std::move(flights));
 }
 
-void RewardHandler::Grant(const Reward& reward, Ref<Object> from, Ref<Object> targetView, int totalToken, std::string tokenID, OnSpawned onSpawned, Action onTokenAdded, Action onFinished) {
+void RewardHandler::Grant(const Reward& reward, Ref<Object> from, Ref<Object> targetView, int totalToken,
+                          std::string tokenID, OnSpawned onSpawned, Action onTokenAdded, Action onFinished) {
     const int tokens = std::min(totalToken, reward.value);
-    if (tokens <= 0 || !from) return Grant(reward, onFinished);
+    if (tokens <= 0 || !from) {
+        return Grant(reward, onFinished);
+    }
     const EResource resource = reward.item->resourceType;
     PlayerSave().resourceData.AddInTransit(resource, reward.value);
-    const auto flight = std::make_shared<Flight>(Flight{resource, reward.value, tokens, Shaker(from, SourceShake), std::move(onSpawned), std::move(onTokenAdded), std::move(onFinished)});
+    const auto flight =
+        std::make_shared<Flight>(Flight{resource, reward.value, tokens, Shaker(from, SourceShake), std::move(onSpawned),
+                                        std::move(onTokenAdded), std::move(onFinished)});
     Launch(flight, std::move(tokenID), from->Position(), targetView).Forget();
 }
 
@@ -170,7 +201,9 @@ std::string RewardHandler::GetToken(EResource resourceType) {
 }
 
 void RewardHandler::RegisterTokens() {
-    for (const TokenKind& kind : TokenKinds) ResourceToken::Register(kind.address, {.sprite = kind.picture});
+    for (const TokenKind& kind : TokenKinds) {
+        ResourceToken::Register(kind.address, {.sprite = kind.picture});
+    }
 }
 
-}
+}  // namespace Game

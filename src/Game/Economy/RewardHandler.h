@@ -35,14 +35,17 @@ public:
 
     // As tokens that fly from `from` to the resource's counter, or at once when there is no counter or no `from`. The
     // callbacks run for each reward. True when any tokens fly.
-    static bool GrantReward(const Reward& reward, Ref<Object> from, OnSpawned onSpawned = {}, Action onAdded = {}, Action onFinished = {});
-    static bool GrantRewards(const std::vector<Reward>& rewards, Ref<Object> from, OnSpawned onSpawned = {}, Action onAdded = {}, Action onFinished = {});
+    static bool GrantReward(const Reward& reward, Ref<Object> from, OnSpawned onSpawned = {}, Action onAdded = {},
+                            Action onFinished = {});
+    static bool GrantRewards(const std::vector<Reward>& rewards, Ref<Object> from, OnSpawned onSpawned = {},
+                             Action onAdded = {}, Action onFinished = {});
     /// Ends when the last token has landed.
     static Task<> GrantRewardAsync(Reward reward, Ref<Object> from, OnSpawned onSpawned = {}, Action onAdded = {});
     static Task<> GrantRewardsAsync(std::vector<Reward> rewards, Ref<Object> from);
 
     /// The flight itself, with at most `totalToken` tokens.
-    static void Grant(const Reward& reward, Ref<Object> from, Ref<Object> targetView, int totalToken, std::string tokenID, OnSpawned onSpawned, Action onTokenAdded, Action onFinished);
+    static void Grant(const Reward& reward, Ref<Object> from, Ref<Object> targetView, int totalToken,
+                      std::string tokenID, OnSpawned onSpawned, Action onTokenAdded, Action onFinished);
 
     /// Replaces what the mode's last win still owes the player, and saves.
     static void SetUnclaimed(EGameMode mode, const std::vector<Reward>& rewards);
@@ -56,4 +59,4 @@ public:
     static void RegisterTokens();
 };
 
-}
+}  // namespace Game

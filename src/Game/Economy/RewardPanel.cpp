@@ -11,9 +11,11 @@ constexpr float PreviewSlotWidth = 130;
 constexpr float PreviewWidthPerReward = 156;
 constexpr float PreviewMaxWidth = 1000;
 
-}
+}  // namespace
 
-Task<Ref<RewardPanel>> RewardPanel::Open(std::vector<Reward> rewards) { return UI::PanelManager::Open<RewardPanel>(UI::Key::RewardPanel, std::move(rewards)); }
+Task<Ref<RewardPanel>> RewardPanel::Open(std::vector<Reward> rewards) {
+    return UI::PanelManager::Open<RewardPanel>(UI::Key::RewardPanel, std::move(rewards));
+}
 
 void RewardPanel::SetUp(const std::vector<Reward>& rewards) {
     Show();
@@ -33,12 +35,15 @@ void RewardPanel::Layout(std::string_view title) {
 }
 
 void QuickRewardViewPopUp::Open(std::vector<Reward> rewards, Ref<Object> target) {
-    UI::PanelManager::Open<QuickRewardViewPopUp>(UI::Key::QuickRewardViewPopUp, std::move(rewards), std::move(target)).Forget();
+    UI::PanelManager::Open<QuickRewardViewPopUp>(UI::Key::QuickRewardViewPopUp, std::move(rewards), std::move(target))
+        .Forget();
 }
 
 void QuickRewardViewPopUp::SetUp(std::vector<Reward> rewards, Ref<Object> target) {
     for (Reward& reward : rewards) {
-        if (reward.stat == RewardSubStatKey::Hidden) reward.stat.clear();
+        if (reward.stat == RewardSubStatKey::Hidden) {
+            reward.stat.clear();
+        }
     }
     pool->SetUp(rewards);
     const float width = std::min(PreviewMaxWidth, PreviewWidthPerReward * static_cast<float>(rewards.size()) + 80);
@@ -48,7 +53,10 @@ void QuickRewardViewPopUp::SetUp(std::vector<Reward> rewards, Ref<Object> target
 }
 
 void QuickRewardViewPopUp::Layout() {
-    Look::BareButton(Look::Overlay(*this), "Close", {}).Stretch().WithoutCoolDown().OnClick(this, &QuickRewardViewPopUp::Close);
+    Look::BareButton(Look::Overlay(*this), "Close", {})
+        .Stretch()
+        .WithoutCoolDown()
+        .OnClick(this, &QuickRewardViewPopUp::Close);
     openSFX = "notice";
     bubble = SpeechBubble::Build(Root());
     pool = RewardPoolHandler::Build(bubble->Body(), {.slotWidth = PreviewSlotWidth, .inWell = false, .wraps = false});

@@ -11,17 +11,21 @@ constexpr float Padding = 20;
 constexpr float Spacing = 24;
 constexpr float NamedSpacing = 6;
 
-}
+}  // namespace
 
 Look::Widget<RewardPoolHandler> RewardPoolHandler::Build(Object& parent, RewardListOptions options) {
     const Look::Node frame = Look::Box(parent).Named("Rewards");
-    if (options.inWell) Look::Well(frame, {}).Stretch();
+    if (options.inWell) {
+        Look::Well(frame, {}).Stretch();
+    }
     const Look::Node rows = Look::Box(frame).Stretch(Engine::Insets::All(Padding));
     Look::FillAsRow(rows, options.withNames ? NamedSpacing : Spacing);
     auto& list = frame.Add<RewardPoolHandler>();
     list.options = options;
-    list.poolHandler = rows.Add<Game::Pooling::PoolHandler>().AddTemplate<RewardSlot>(options.slotWidth, options.withNames);
-    list.poolHandler->prefab.push_back({"Plus", [](Object& root) { Look::Label(root.Sized({40, 80}), "+", Look::Text::CardHeading, {50, 80}); }});
+    list.poolHandler =
+        rows.Add<Game::Pooling::PoolHandler>().AddTemplate<RewardSlot>(options.slotWidth, options.withNames);
+    list.poolHandler->prefab.push_back(
+        {"Plus", [](Object& root) { Look::Label(root.Sized({40, 80}), "+", Look::Text::CardHeading, {50, 80}); }});
     list.Arrange(1);
     return Look::Widget(list);
 }
@@ -29,8 +33,12 @@ Look::Widget<RewardPoolHandler> RewardPoolHandler::Build(Object& parent, RewardL
 void RewardPoolHandler::SetUp(const std::vector<Reward>& rewards) {
     Clear();
     for (const Reward& reward : rewards) {
-        if (!reward.item || reward.stat == RewardSubStatKey::Hidden) continue;
-        if (options.usePlus && !slots.empty()) poolHandler->Get(PlusRow);
+        if (!reward.item || reward.stat == RewardSubStatKey::Hidden) {
+            continue;
+        }
+        if (options.usePlus && !slots.empty()) {
+            poolHandler->Get(PlusRow);
+        }
         auto& slot = poolHandler->Get<RewardSlot>(SlotRow);
         slot.SetUp(reward);
         slots[&reward] = slot;
@@ -52,7 +60,8 @@ Task<> RewardPoolHandler::Pay(const std::vector<Reward>& rewards) const {
     std::vector<Task<>> flights;
     for (const Reward& reward : rewards) {
         const RewardSlot* slot = GetSlot(reward);
-        flights.push_back(Game::RewardHandler::GrantRewardAsync(reward, slot ? slot->iconImg->Root() : poolHandler->Root()));
+        flights.push_back(
+            Game::RewardHandler::GrantRewardAsync(reward, slot ? slot->iconImg->Root() : poolHandler->Root()));
     }
     return WhenAll(std::move(flights));
 }

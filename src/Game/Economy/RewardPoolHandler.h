@@ -2,15 +2,17 @@
 
 #include "Game/Economy/RewardSlot.h"
 
-namespace Game::Pooling { class PoolHandler; }
+namespace Game::Pooling {
+class PoolHandler;
+}
 
 struct RewardListOptions {
     float width = Look::Size::Content;
     float slotWidth = RewardSlot::DefaultWidth;
-    bool usePlus = false;    ///< A plus between each two rewards, all in one line.
+    bool usePlus = false;  ///< A plus between each two rewards, all in one line.
     bool withNames = false;
     bool inWell = true;
-    bool wraps = true;       ///< Grows by further lines, rather than shrink its one line.
+    bool wraps = true;  ///< Grows by further lines, rather than shrink its one line.
 };
 
 /// A list of rewards.

@@ -16,11 +16,14 @@ std::string AmountText(const Reward& reward, std::string_view prefix, bool useSm
 }
 
 void Reveal(Object& object) {
-    if (auto* fade = object.Get<PanelFadeAnimation>()) fade->Show();
-    else object.SetActive(true);
+    if (auto* fade = object.Get<PanelFadeAnimation>()) {
+        fade->Show();
+    } else {
+        object.SetActive(true);
+    }
 }
 
-}
+}  // namespace
 
 Look::Widget<RewardSlot> RewardSlot::Build(Object& parent, float width, bool withName) {
     auto& slot = parent.AddChild("RewardSlot").Add<RewardSlot>();
@@ -41,21 +44,29 @@ void RewardSlot::Layout(float width, bool withName) {
     lightObj = slot.highlight;
     useSmallIcon = false;
     useName = withName;
-    if (withName) titleText = Look::Label(Root(), "", Look::Text::CardSmall, NameSize).At(Anchor::Bottom, {0, NameSize.y / 2});
+    if (withName) {
+        titleText = Look::Label(Root(), "", Look::Text::CardSmall, NameSize).At(Anchor::Bottom, {0, NameSize.y / 2});
+    }
     const Look::CaptionWidget extra = Look::Tag(Root(), "", Look::Tone::Violet, width).At(Anchor::Top, {0, -8});
     extraObj = extra;
     extraText = extra.label;
 }
 
 void RewardSlot::SetUp(const Reward& shown) {
-    if (!shown.item) return Hide();
+    if (!shown.item) {
+        return Hide();
+    }
     reward = shown;
     hideValueTextIfZeroOrOne = hideValueTextIfZeroOrOne || shown.stat == RewardSubStatKey::Minimize;
     valueText->SetRichText(AmountText(shown, prefix, useSmallIcon));
     valueText->Root().SetActive(shown.value >= 2 || !hideValueTextIfZeroOrOne);
     iconImg->sprite = useBigIcon ? shown.item->bigIcon : shown.item->itemIcon;
-    if (titleText) titleText->SetText(useName ? shown.item->description : "");
-    if (lightObj) lightObj->SetActive(shown.stat == RewardSubStatKey::HighLight);
+    if (titleText) {
+        titleText->SetText(useName ? shown.item->description : "");
+    }
+    if (lightObj) {
+        lightObj->SetActive(shown.stat == RewardSubStatKey::HighLight);
+    }
     if (extraObj) {
         extraObj->SetActive(!shown.description.empty());
         extraText->SetText(shown.description);
@@ -63,7 +74,9 @@ void RewardSlot::SetUp(const Reward& shown) {
     Show();
 }
 
-void RewardSlot::Show() { Reveal(Root()); }
+void RewardSlot::Show() {
+    Reveal(Root());
+}
 
 void RewardSlot::Hide() {
     reward.reset();
@@ -83,7 +96,9 @@ void ItemView::SetUp(const Reward& reward) {
     Show();
 }
 
-void ItemView::Show() { Reveal(Root()); }
+void ItemView::Show() {
+    Reveal(Root());
+}
 
 void FloatingRewardSlot::Layout() {
     Root().SetActive(false);
@@ -94,7 +109,9 @@ void FloatingRewardSlot::Layout() {
     Root().Add<CurveMoveHandler>();
     auto& animator = Root().Add<Engine::Animator>();
     animator.State(Look::OpenState).Scale(Root(), Engine::Curve::Rising(Engine::Ease::OutBack, FloatingCloseSeconds));
-    animator.State(UI::Panel::CloseTrigger).Scale(Root(), {{0, 1}, {FloatingCloseSeconds, 0}}).At(FloatingCloseSeconds, [this] { Root().SetActive(false); });
+    animator.State(UI::Panel::CloseTrigger)
+        .Scale(Root(), {{0, 1}, {FloatingCloseSeconds, 0}})
+        .At(FloatingCloseSeconds, [this] { Root().SetActive(false); });
 }
 
 void FloatingRewardSlot::SetReward(const Reward& shown) {
@@ -118,4 +135,6 @@ void FloatingRewardSlot::Move(Action onRewarded) {
     }
 }
 
-void FloatingRewardSlot::Hide() { Root().Require<Engine::Animator>().SetTrigger(UI::Panel::CloseTrigger); }
+void FloatingRewardSlot::Hide() {
+    Root().Require<Engine::Animator>().SetTrigger(UI::Panel::CloseTrigger);
+}

@@ -23,22 +23,30 @@ Game::LevelSession MarkedSession() {
 }
 
 void ClearLastState() {
-    for (const char* key : {LastPlayStateKey, LastPlayLevelKey, LastPlayModeKey, LastPlayRoundKey}) Prefs().DeleteKey(key);
+    for (const char* key : {LastPlayStateKey, LastPlayLevelKey, LastPlayModeKey, LastPlayRoundKey}) {
+        Prefs().DeleteKey(key);
+    }
 }
 
-}
+}  // namespace
 
 void SessionTracker::OnEnable() {
     Messenger::AddListener<EventKey::OnGameFinished>(this, &SessionTracker::OnGameFinished);
     Messenger::AddListener<EventKey::OnLevelStart>(this, &SessionTracker::OnLevelStart);
-    if (!std::exchange(IsInit, true) && Prefs().GetInt(LastPlayStateKey) == 1) Recover(MarkedSession()).Forget();
+    if (!std::exchange(IsInit, true) && Prefs().GetInt(LastPlayStateKey) == 1) {
+        Recover(MarkedSession()).Forget();
+    }
 }
 
-void SessionTracker::OnDisable() { Messenger::RemoveListeners(this); }
+void SessionTracker::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 Task<> SessionTracker::Recover(Game::LevelSession interrupted) {
     co_await Delay(RecoveryDelaySeconds);
-    if (!hasStartedLevel) ClearLastState();
+    if (!hasStartedLevel) {
+        ClearLastState();
+    }
     Messenger::Broadcast<EventKey::OnGameFinished>(interrupted, false, ELoseReason::LeaveGame);
 }
 
@@ -52,5 +60,7 @@ void SessionTracker::OnLevelStart(const Game::LevelSession& session) {
 
 void SessionTracker::OnGameFinished(const Game::LevelSession& /*session*/, bool /*won*/, ELoseReason reason) {
     // The report of last run's level says nothing about the one that is running now.
-    if (reason != ELoseReason::LeaveGame) Prefs().SetInt(LastPlayStateKey, 0);
+    if (reason != ELoseReason::LeaveGame) {
+        Prefs().SetInt(LastPlayStateKey, 0);
+    }
 }

@@ -3,8 +3,12 @@
 #include "Game/Frameworks/Utilities/Utility.h"
 
 void Shaker::Shake() {
-    if (!target || (lastShake && !Time::HasReached(*lastShake + style.pause))) return;
-    if (!lastShake) rest = target->anchoredPosition;
+    if (!target || (lastShake && !Time::HasReached(*lastShake + style.pause))) {
+        return;
+    }
+    if (!lastShake) {
+        rest = target->anchoredPosition;
+    }
     lastShake = Time::Now();
     ScriptExtension::Shake(target, style.seconds, style.stillSeconds, style.amplitude, rest).Forget();
 }

@@ -5,14 +5,18 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Screens/Common/Notices.h"
 
-void ShopPanel::Open() { UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel).Forget(); }
+void ShopPanel::Open() {
+    UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel).Forget();
+}
 
 Task<> ShopPanel::OpenWithNotice(std::string notice) {
     co_await UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel);
     QuickNoticePopUp::Open(std::move(notice));
 }
 
-void ShopPanel::SetUp(int /*tabIndex*/) { Show(); }
+void ShopPanel::SetUp(int /*tabIndex*/) {
+    Show();
+}
 
 void ShopPanel::Layout() {
     const auto page = Look::Page(*this, "Shop", Look::Tone::Red, Counters::TopBarHeight);

@@ -8,11 +8,13 @@
 namespace {
 using DataManagement::EResource;
 constexpr float ExchangeDelaySeconds = 0.35f;
-}
+}  // namespace
 
 Task<> TicketExchange::Exchange() {
     DataManagement::ResourceData& resources = PlayerSave().resourceData;
-    if (resources.Get(EResource::Gem) <= 0) co_return;
+    if (resources.Get(EResource::Gem) <= 0) {
+        co_return;
+    }
     co_await Delay(ExchangeDelaySeconds, WhileAlive());
     const int gems = resources.Get(EResource::Gem);
     const int tickets = gems / exchangeRate + (gems % exchangeRate > 0 ? 1 : 0);

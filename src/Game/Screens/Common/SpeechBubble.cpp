@@ -7,7 +7,7 @@ constexpr float TipSide = 44;
 /// From the target to the bubble, and from the bubble to the screen's edge.
 constexpr float Gap = 65;
 constexpr float Margin = 20;
-}
+}  // namespace
 
 Look::Widget<SpeechBubble> SpeechBubble::Build(Object& screen) {
     const Look::Node anchor = Look::Box(screen).Named("SpeechBubble");
@@ -21,7 +21,9 @@ Look::Widget<SpeechBubble> SpeechBubble::Build(Object& screen) {
 }
 
 void SpeechBubble::PointAt(Ref<Object> target, Vec2 size) {
-    if (target) Root().SetPosition(target->Position());
+    if (target) {
+        Root().SetPosition(target->Position());
+    }
     // The tip stays on the target; the bubble slides along it, or hangs below it, to stay on the screen.
     const Vec2 at = Root().anchoredPosition;
     const Vec2 reach = (Root().Parent()->Size() - size) / 2 - Vec2::All(Margin);
