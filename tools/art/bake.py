@@ -8,9 +8,19 @@ NAME.svg gives the picture NAME. Its width and height are its size in canvas uni
 Every picture can use the gradients url(#green) and so on, url(#steel), and the filters url(#soft) and url(#drop).
 
 Each line "NAME EMOJI" of a file *.emoji gives the picture NAME in that file's folder.
+
+A file *.shapes is a JSON object of solid shapes by name. A shape is all that lies within "radius" (0.25 unless given)
+of its skeleton, in world units:
+  "lines": [[[X, Y], ...], ...]   open lines; a line of one point gives a disc
+  "arcs": [[RADIUS, FROM, TO]]    lines around the origin, in degrees
+  "fill": [[X, Y], ...]           a filled outline
+  "lengths": [MIN, MAX]           the skeleton, 1 wide, is stretched to any length between these
+Each gives NAME_TONE for every tone and NAME_shadow. The skeletons, with the centres of their pictures, go to a JSON
+file of the same name, from which the game makes colliders that match the pictures.
 """
 import hashlib
 import json
+import math
 import re
 import struct
 import subprocess
@@ -29,6 +39,9 @@ TONES = {
     "pink": ("#ffa3d7", "#f065b0", "#b03a7e"),
     "grey": ("#cfcadb", "#9e97b3", "#6b6482"),
 }
+ART_UNITS = 200  # In one world unit.
+SHAPE_MARGIN = 16
+ARC_STEP_DEGREES = 10
 GRADIENTS = {name: colours[:2] for name, colours in TONES.items()} | {"steel": ("#f7f9ff", "#98a3bd")}
 SHARED = (
     "<defs>"
@@ -71,6 +84,64 @@ def emoji_jobs(folder, text):
             yield (folder / name).as_posix(), command, emoji, 1, [0, 0, 0, 0]
 
 
+def skeleton(shape):
+    """The shape with its arcs as lines, and the centre and half size of the box around its points."""
+    lines = list(shape.get("lines", []))
+    for radius, start, end in shape.get("arcs", []):
+        steps = math.ceil(abs(end - start) / ARC_STEP_DEGREES)
+        angles = [math.radians(start + (end - start) * step / steps) for step in range(steps + 1)]
+        lines.append([[round(radius * f(angle), 4) for f in (math.cos, math.sin)] for angle in angles])
+    if "fill" in shape:
+        lines.append(shape["fill"] + shape["fill"][:1])
+    spans = [(min(values), max(values)) for values in zip(*(point for line in lines for point in line))]
+    centre, half = [(low + high) / 2 for low, high in spans], [(high - low) / 2 for low, high in spans]
+    return {"radius": 0.25} | shape | {"lines": lines, "centre": centre, "half": half}
+
+
+def shape_jobs(name, shape):
+    radius = shape["radius"] * ART_UNITS
+    width, height = (2 * math.ceil(half * ART_UNITS + radius + SHAPE_MARGIN) for half in shape["half"])
+    left, top = shape["centre"][0] * ART_UNITS - width / 2, -shape["centre"][1] * ART_UNITS - height / 2
+    path = "".join(
+        "M" + "L".join(f"{x * ART_UNITS:.2f} {-y * ART_UNITS:.2f}" for x, y in line + line[-1:])
+        for line in shape["lines"]
+    )
+    box = f'x="{left}" y="{top}" width="{width}" height="{height}"'
+
+    def solid(colour, inset=0, down=0, more=""):
+        return (
+            f'<path d="{path}" fill="{colour if "fill" in shape else "none"}" stroke="{colour}" {more}'
+            f' stroke-width="{2 * (radius - inset)}" stroke-linecap="round" stroke-linejoin="round"'
+            f' transform="translate(0 {down})"/>'
+        )
+
+    def picture(options, *parts):
+        border = width / 2 - 20 if "lengths" in shape else 0
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" {options}'
+            f' viewBox="{left} {top} {width} {height}" data-slice="{border} 0 {border} 0">'
+            f'<filter id="blur" filterUnits="userSpaceOnUse" {box}><feGaussianBlur stdDeviation="6"/></filter>'
+            f'{"".join(parts)}</svg>'
+        )
+
+    def mask(name, *parts):
+        return f'<mask id="{name}" maskUnits="userSpaceOnUse" {box}>{"".join(parts)}</mask>'
+
+    blurred = 'filter="url(#blur)"'
+    block = picture(
+        'data-tones="all"',
+        mask("face", solid("#fff", 5)),
+        mask("gloss", solid("#fff", 13), solid("#000", 11, 11)),
+        solid("{edge}"),
+        solid("{bottom}", 5),
+        f'<g mask="url(#face)" opacity=".8">{solid("{top}", 12, -13, blurred)}</g>',
+        f'<rect {box} fill="#fff" opacity=".5" mask="url(#gloss)"/>',
+    )
+    yield from svg_jobs(name, block)
+    shadow = picture('data-density="0.5"', f'<g opacity=".42">{solid("#2a1030", 1, 0, blurred)}</g>')
+    yield from svg_jobs(f"{name}_shadow", shadow)
+
+
 def bake(target, name, command, source, density, borders):
     picture, stamp = target / f"{name}.png", target / ".stamps" / name.replace("/", ".")
     digest = hashlib.sha256(repr((command, source)).encode()).hexdigest()
@@ -91,6 +162,12 @@ def main(source, target):
             jobs += svg_jobs(relative.with_suffix("").as_posix(), path.read_text(encoding="utf-8"))
         elif path.suffix == ".emoji":
             jobs += emoji_jobs(relative.parent, path.read_text(encoding="utf-8"))
+        elif path.suffix == ".shapes":
+            shapes = {name: skeleton(shape) for name, shape in json.loads(path.read_text(encoding="utf-8")).items()}
+            for name, shape in shapes.items():
+                jobs += shape_jobs((relative.parent / name).as_posix(), shape)
+            (target / relative.parent).mkdir(parents=True, exist_ok=True)
+            (target / relative.with_suffix(".json")).write_text(json.dumps(shapes))
     (target / ".stamps").mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor() as pool:
         index = dict(pool.map(lambda job: bake(target, *job), {job[0]: job for job in jobs}.values()))

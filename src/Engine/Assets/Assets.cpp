@@ -28,7 +28,7 @@ void Assets::RegisterTemplate(const std::string& address, Template build) {
 }
 
 void Assets::RegisterFolderErased(const std::filesystem::path& folder, std::string_view addressFormat,
-                                  std::type_index type, std::function<Asset<void>(const Json&)> parse) {
+                                  std::type_index type, std::function<Asset<void>(const Json&, const std::string&)> parse) {
     for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(AssetPath(folder))) {
         if (file.extension() != ".json") {
             continue;
@@ -40,7 +40,7 @@ void Assets::RegisterFolderErased(const std::filesystem::path& folder, std::stri
         RegisterErased(address, type, [file, parse] {
             const Json document = ReadJson(file);
             try {
-                return parse(document);
+                return parse(document, file.stem().string());
             } catch (const std::exception& error) {
                 Fail("{}: {}", file.string(), error.what());
             }

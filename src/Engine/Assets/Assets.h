@@ -37,6 +37,12 @@ public:
     template <class T>
     static void RegisterFolder(const std::filesystem::path& folder, std::string_view addressFormat,
                                std::function<std::shared_ptr<T>(const Json&)> parse) {
+        RegisterFolder<T>(folder, addressFormat, [parse](const Json& json, const std::string&) { return parse(json); });
+    }
+    /// The same for a `parse` that also takes the file's name, less its extension.
+    template <class T>
+    static void RegisterFolder(const std::filesystem::path& folder, std::string_view addressFormat,
+                               std::function<std::shared_ptr<T>(const Json&, const std::string& name)> parse) {
         RegisterFolderErased(folder, addressFormat, typeid(T), std::move(parse));
     }
 
@@ -67,7 +73,7 @@ public:
 private:
     static void RegisterErased(const std::string& address, std::type_index type, std::function<Asset<void>()> load);
     static void RegisterFolderErased(const std::filesystem::path& folder, std::string_view addressFormat,
-                                     std::type_index type, std::function<Asset<void>(const Json&)> parse);
+                                     std::type_index type, std::function<Asset<void>(const Json&, const std::string&)> parse);
     static Asset<void> LoadErased(const std::string& address, std::type_index type);
     static std::type_index TypeAt(const std::string& address);
 };

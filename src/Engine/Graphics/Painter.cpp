@@ -69,18 +69,17 @@ void Painter::Sliced(const Sprite& sprite, const Rect& rect, Color color, float 
     }
 }
 
-void Painter::Mesh(const Sprite& sprite, const Rect& rect, Color color, std::span<const Vec2> points,
-                   std::span<const int> triangles) {
+void Painter::Mesh(const Sprite& sprite, const Rect& rect, Vec2 stretch, Color color, std::span<const Vec2> points, std::span<const Vec2> places, std::span<const int> triangles) {
     if (!sprite || color.a <= 0 || IsOutOfSight(rect)) {
         return;
     }
-    const Atlas::Region region = RegionOf(sprite, rect.Size() / sprite.Size());
+    const Atlas::Region region = RegionOf(sprite, stretch);
     UseTexture(region.texture);
     for (const int index : triangles) {
         indices.push_back(static_cast<int>(vertices.size()) + index);
     }
-    for (const Vec2 point : points) {
-        AddVertex(point, region.uv.At((point - rect.min) / rect.Size()), color);
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        AddVertex(points[index], region.uv.At(places[index]), color);
     }
 }
 

@@ -26,9 +26,10 @@ public:
     void Quad(const Sprite& sprite, const Rect& rect, Color color, const Rect& part = WholePicture);
     /// Stretches the picture's middle and keeps its borders, at `borderScale` times their size.
     void Sliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
-    /// Triangles that show the picture as if it were stretched over `rect`.
-    void Mesh(const Sprite& sprite, const Rect& rect, Color color, std::span<const Vec2> points,
-              std::span<const int> triangles);
+    /// Triangles within `rect`. `places` gives each point's place in the picture, in fractions from its bottom left,
+    /// and `stretch` how large one unit of the picture is drawn.
+    void Mesh(const Sprite& sprite, const Rect& rect, Vec2 stretch, Color color, std::span<const Vec2> points,
+              std::span<const Vec2> places, std::span<const int> triangles);
     void Glyph(char32_t character, Vec2 pen, float size, Color color, bool outline);
 
 private:

@@ -73,7 +73,51 @@ void Perforate(const Rect& rect, const std::vector<Affine>& holes, std::vector<V
     }
 }
 
+/// Splits the triangles that cross the line on which `axis` has the value `at`.
+void Split(std::vector<Vec2>& points, std::vector<int>& indices, float Vec2::* axis, float at) {
+    const std::vector<int> whole = std::exchange(indices, {});
+    const auto isBeyond = [&](int index) { return points[index].*axis > at; };
+    for (std::size_t first = 0; first < whole.size(); first += 3) {
+        std::array<std::vector<int>, 2> sides;
+        for (int corner = 0; corner < 3; ++corner) {
+            const int from = whole[first + corner];
+            const int to = whole[first + (corner + 1) % 3];
+            sides[isBeyond(from)].push_back(from);
+            if (isBeyond(from) != isBeyond(to)) {
+                // From the same end for both triangles at this edge, so that they get the same point.
+                const Vec2 a = points[std::min(from, to)], b = points[std::max(from, to)];
+                for (std::vector<int>& side : sides) side.push_back(static_cast<int>(points.size()));
+                points.push_back(Lerp(a, b, (at - a.*axis) / (b.*axis - a.*axis)));
+            }
+        }
+        for (const std::vector<int>& side : sides) {
+            for (std::size_t corner = 2; corner < side.size(); ++corner) {
+                indices.insert(indices.end(), {side[0], side[corner - 1], side[corner]});
+            }
+        }
+    }
+}
+
 }  // namespace
+
+void SpriteRenderer::MapOntoPicture() {
+    const Rect& rect = perforation.rect;
+    const Vec2 art = sprite.Size() / ArtUnitsPerWorldUnit;
+    const Vec2 near = Vec2{sprite.Slice().left, sprite.Slice().bottom} / ArtUnitsPerWorldUnit;
+    const Vec2 far = Vec2{sprite.Slice().right, sprite.Slice().top} / ArtUnitsPerWorldUnit;
+    const Rect middle{rect.min + near, rect.max - far};
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        if (near.*axis + far.*axis > 0) {
+            Split(perforation.points, perforation.triangles, axis, middle.min.*axis);
+            Split(perforation.points, perforation.triangles, axis, middle.max.*axis);
+        }
+    }
+    const Vec2 squeeze = (art - near - far) / middle.Size();
+    for (const Vec2 point : perforation.points) {
+        const Vec2 inMiddle{std::min(std::max(point.x, middle.min.x), middle.max.x), std::min(std::max(point.y, middle.min.y), middle.max.y)};
+        perforation.places.push_back((near + (inMiddle - middle.min) * squeeze + point - inMiddle) / art);
+    }
+}
 
 void SpriteRenderer::Draw(Painter& painter) {
     if (!sprite) {
@@ -88,8 +132,10 @@ void SpriteRenderer::Draw(Painter& painter) {
         if (rect != perforation.rect || !std::ranges::equal(holes, perforation.holes, isSame)) {
             perforation = {rect, holes};
             Perforate(rect, holes, perforation.points, perforation.triangles);
+            MapOntoPicture();
         }
-        painter.Mesh(sprite, rect, color, perforation.points, perforation.triangles);
+        const Vec2 stretch = sprite.IsSliced() ? Vec2::All(1 / ArtUnitsPerWorldUnit) : rect.Size() / sprite.Size();
+        painter.Mesh(sprite, rect, stretch, color, perforation.points, perforation.places, perforation.triangles);
     } else if (sprite.IsSliced()) {
         painter.Sliced(sprite, rect, color, 1 / ArtUnitsPerWorldUnit);
     } else {

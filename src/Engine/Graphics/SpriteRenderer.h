@@ -36,10 +36,12 @@ private:
         Rect rect;
         std::vector<Affine> holes;  ///< Each maps the unit circle onto one.
         std::vector<Vec2> points;
+        std::vector<Vec2> places;  ///< Of the points, in the picture.
         std::vector<int> triangles;
     };
 
     std::vector<Affine> Holes() const;
+    void MapOntoPicture();
 
     Perforation perforation;
 };

@@ -14,6 +14,8 @@ constexpr int PositionIterations = 6;
 /// An object that is further than this from where physics left it has been moved by hand.
 constexpr float TeleportDistance = 1e-4f;
 constexpr float TeleportDegrees = 1e-2f;
+/// Rounding can put a point on the seam between two pieces just outside both.
+constexpr float SeamWidth = 1e-5f;
 
 b2Vec2 ToBox(Vec2 point) {
     return {point.x, point.y};
@@ -443,7 +445,7 @@ void Physics::IgnoreCollision(Collider& first, Collider& second, bool ignore) {
 std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
     std::vector<Collider*> found;
     for (Collider* collider : PhysicsWorld::Get().colliders) {
-        if ((collider->layer & layers) && collider->WorldShape().DistanceTo(centre) <= radius) {
+        if ((collider->layer & layers) && collider->WorldShape().DistanceTo(centre) <= radius + SeamWidth) {
             found.push_back(collider);
         }
     }

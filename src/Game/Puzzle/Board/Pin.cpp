@@ -1,0 +1,45 @@
+#include "Game/Puzzle/Board/Pin.h"
+
+#include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Puzzle/Board/Block.h"
+#include "Game/Puzzle/Board/Config.h"
+#include "Game/Puzzle/Board/LevelMap.h"
+
+namespace {
+constexpr int FramesPerStage = 5;
+}
+
+Task<> Pin::Init() {
+    co_await DelayFrames(FramesPerStage, WhileAlive());
+    SpawnHoleOnBoard();
+    if (boardOnly) co_return;
+    for (Block* block : Block::AllAt(Root().Position())) SpawnHoleOnBlock(*block);
+    co_await DelayFrames(FramesPerStage, WhileAlive());
+    isBolt = isBolt && (overrideBolt || !Block::AllAt(Root().Position(), Game::Tormelk::Config::BOLT_SIZE).empty());
+    if (isBolt) ApplyBolt();
+}
+
+Object& Pin::Spawn(const std::string& address) const {
+    return Assets::Load<Engine::Prefab>(address)->Instantiate(levelMap->Root());
+}
+
+bool Pin::StartsLocked() const {
+    return isLocked;
+}
+
+void Pin::SpawnHoleOnBoard() {
+    auto& hole = Spawn(holeRef).Require<HoleSpot>();
+    hole.SetUp(id, level, Root().Position(), StartsLocked());
+    Messenger::Broadcast<EventKey::OnHoleSpawn>(hole, *levelMap);
+}
+
+void Pin::SpawnHoleOnBlock(Block& block) {
+    Spawn(holeInBlockRef).Require<HoleBlock>().SetUp(Root().Position(), block);
+}
+
+void Pin::ApplyBolt() {
+    auto& bolt = Spawn(boltRef).Require<Bolt>();
+    bolt.ID = id;
+    bolt.SetUp(Root().Position(), *levelMap);
+    Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *levelMap);
+}
