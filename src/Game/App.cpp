@@ -10,6 +10,7 @@
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/Services/ServiceHandler.h"
+#include "Game/Puzzle/Board/BoardTemplates.h"
 #include "Game/Puzzle/Effects/Effects.h"
 #include "Game/Screens/Common/Common.h"
 #include "Game/StartUp/StartUp.h"
@@ -44,6 +45,7 @@ void Register() {
     Effects::Register();
     Economy::Register();
     CommonScreens::Register();
+    Level::Register();
 }
 
 void Start() {

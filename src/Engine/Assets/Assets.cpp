@@ -28,7 +28,8 @@ void Assets::RegisterTemplate(const std::string& address, Template build) {
 }
 
 void Assets::RegisterFolderErased(const std::filesystem::path& folder, std::string_view addressFormat,
-                                  std::type_index type, std::function<Asset<void>(const Json&, const std::string&)> parse) {
+                                  std::type_index type,
+                                  std::function<Asset<void>(const Json&, const std::string&)> parse) {
     for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(AssetPath(folder))) {
         if (file.extension() != ".json") {
             continue;

@@ -73,7 +73,8 @@ public:
 private:
     static void RegisterErased(const std::string& address, std::type_index type, std::function<Asset<void>()> load);
     static void RegisterFolderErased(const std::filesystem::path& folder, std::string_view addressFormat,
-                                     std::type_index type, std::function<Asset<void>(const Json&, const std::string&)> parse);
+                                     std::type_index type,
+                                     std::function<Asset<void>(const Json&, const std::string&)> parse);
     static Asset<void> LoadErased(const std::string& address, std::type_index type);
     static std::type_index TypeAt(const std::string& address);
 };

@@ -69,7 +69,8 @@ void Painter::Sliced(const Sprite& sprite, const Rect& rect, Color color, float 
     }
 }
 
-void Painter::Mesh(const Sprite& sprite, const Rect& rect, Vec2 stretch, Color color, std::span<const Vec2> points, std::span<const Vec2> places, std::span<const int> triangles) {
+void Painter::Mesh(const Sprite& sprite, const Rect& rect, Vec2 stretch, Color color, std::span<const Vec2> points,
+                   std::span<const Vec2> places, std::span<const int> triangles) {
     if (!sprite || color.a <= 0 || IsOutOfSight(rect)) {
         return;
     }

@@ -86,7 +86,9 @@ void Split(std::vector<Vec2>& points, std::vector<int>& indices, float Vec2::* a
             if (isBeyond(from) != isBeyond(to)) {
                 // From the same end for both triangles at this edge, so that they get the same point.
                 const Vec2 a = points[std::min(from, to)], b = points[std::max(from, to)];
-                for (std::vector<int>& side : sides) side.push_back(static_cast<int>(points.size()));
+                for (std::vector<int>& side : sides) {
+                    side.push_back(static_cast<int>(points.size()));
+                }
                 points.push_back(Lerp(a, b, (at - a.*axis) / (b.*axis - a.*axis)));
             }
         }
@@ -114,7 +116,8 @@ void SpriteRenderer::MapOntoPicture() {
     }
     const Vec2 squeeze = (art - near - far) / middle.Size();
     for (const Vec2 point : perforation.points) {
-        const Vec2 inMiddle{std::min(std::max(point.x, middle.min.x), middle.max.x), std::min(std::max(point.y, middle.min.y), middle.max.y)};
+        const Vec2 inMiddle{std::min(std::max(point.x, middle.min.x), middle.max.x),
+                            std::min(std::max(point.y, middle.min.y), middle.max.y)};
         perforation.places.push_back((near + (inMiddle - middle.min) * squeeze + point - inMiddle) / art);
     }
 }

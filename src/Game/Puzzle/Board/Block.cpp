@@ -54,7 +54,9 @@ Block* Block::Of(const Engine::Collider& collider) {
 std::vector<Block*> Block::AllAt(Vec2 centre, float radius) {
     std::vector<Block*> blocks;
     for (const Engine::Collider* found : Engine::Physics::OverlapCircle(centre, radius, PhysicsLayer::Block)) {
-        if (Block* block = Of(*found)) blocks.push_back(block);
+        if (Block* block = Of(*found)) {
+            blocks.push_back(block);
+        }
     }
     return blocks;
 }
@@ -62,10 +64,6 @@ std::vector<Block*> Block::AllAt(Vec2 centre, float radius) {
 void Block::Init() {
     rb->SetKinematic(true);
     collider->SetDepth(Order());
-    if (Game::Controller::IsGameLoaded()) {
-        const Game::GameModeData& mode = *Game::Controller::Instance->gameController->gameModeData;
-        Root().GetInChildren<ColorHandler>()->SetMaterial(mode.GetBlockMaterial(Order()));
-    }
 }
 
 Engine::HingeJoint& Block::AddHole(Vec2 position) {
@@ -78,7 +76,9 @@ Engine::HingeJoint& Block::AddHole(Vec2 position) {
 
 void Block::KnockOff() {
     Messenger::Broadcast<EventKey::OnBlockCollected>(*this);
-    if (!IsDestroyed()) Root().SetActive(false);
+    if (!IsDestroyed()) {
+        Root().SetActive(false);
+    }
 }
 
 void Block::Restore(Vec2 position, float rotation) {
@@ -91,7 +91,9 @@ void Block::Restore(Vec2 position, float rotation) {
 
 void Block::Clear() {
     for (const Ref<Hole>& each : std::exchange(holes, {})) {
-        if (each) each->Root().Destroy();
+        if (each) {
+            each->Root().Destroy();
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 #include "Game/Puzzle/Board/BlockCollector.h"
 
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/Sound/Sound.h"
+
+#include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Puzzle/Board/Block.h"
-#include "Game/Puzzle/Board/BoardEffects.h"
 #include "Game/Puzzle/Board/Config.h"
 
 namespace {
@@ -23,7 +23,9 @@ void BlockCollector::Layout() {
 
 void BlockCollector::OnTriggerEnter(Engine::Collider& other) {
     Block* block = Block::Of(other);
-    if (!block) return;
+    if (!block) {
+        return;
+    }
     if (willStopBlock) {
         block->rb->SetKinematic(true);
         block->rb->SetVelocity({}, 0);
@@ -38,15 +40,16 @@ void BlockCollector::OnTriggerEnter(Engine::Collider& other) {
 void BlockCollector::Celebrate(Block& block, Vec2 position) {
     if (Time::Now() - time > EffectGapSeconds) {
         time = Time::Now();
-        BoardEffects::Play(BlockCollectEffect, position);
-        Sound::Controller::PlayOneShot("block_collected");
+        Game::Effect::Play(BlockCollectEffect, position);
     }
     (void)block;
 }
 
 void BlockCollector::OnUpdate() {
     std::erase_if(falling, [this](const Ref<Block>& block) {
-        if (block && block->Root().Position().y < Root().Position().y - OutOfPlayDepth) block->Root().SetActive(false);
+        if (block && block->Root().Position().y < Root().Position().y - OutOfPlayDepth) {
+            block->Root().SetActive(false);
+        }
         return !block || !block->IsRunning();
     });
 }

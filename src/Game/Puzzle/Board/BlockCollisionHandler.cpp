@@ -1,7 +1,7 @@
 #include "Game/Puzzle/Board/BlockCollisionHandler.h"
 
+#include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Frameworks/Sound/Sound.h"
-#include "Game/Puzzle/Board/BoardEffects.h"
 
 namespace {
 constexpr float VolumeAtThreshold = 1.0f / 15;
@@ -14,7 +14,10 @@ void BlockCollisionHandler::OnCreate() {
 }
 
 void BlockCollisionHandler::OnCollision(const Engine::Collision& collision) {
-    if (collision.relativeSpeed < threshold) return;
-    BoardEffects::Play(ImpactEffect, collision.point);
-    Sound::Controller::PlayAnyOf(impactSFXs, std::clamp(collision.relativeSpeed / threshold * VolumeAtThreshold, MinVolume, MaxVolume));
+    if (collision.relativeSpeed < threshold) {
+        return;
+    }
+    Game::Effect::Play(ImpactEffect, collision.point);
+    Sound::Controller::PlayAnyOf(
+        impactSFXs, std::clamp(collision.relativeSpeed / threshold * VolumeAtThreshold, MinVolume, MaxVolume));
 }

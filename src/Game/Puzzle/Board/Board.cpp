@@ -11,7 +11,8 @@ constexpr Vec2 PictureMargins{0.3f, 0.4f};
 void Board::Layout() {
     using Game::Tormelk::Config::BoardArea;
     Root().At(BoardArea.Centre());
-    Root().Add<Engine::SpriteRenderer>("board/board_maple", Look::Order::Board).size = BoardArea.Size() + PictureMargins;
+    Root().Add<Engine::SpriteRenderer>("board/board_maple", Look::Order::Board).size =
+        BoardArea.Size() + PictureMargins;
 }
 
 void Board::OnEnable() {

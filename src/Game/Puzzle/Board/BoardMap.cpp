@@ -24,9 +24,13 @@ void BoardMap::AddBoard() {
 
 Task<> BoardMap::Build(const BoardData* board, std::string pinAddress) {
     solution = board->solution;
-    for (const BlockData& block : board->blocks) AddBlock(block);
+    for (const BlockData& block : board->blocks) {
+        AddBlock(block);
+    }
     co_await NextFrame(WhileAlive());
-    for (const PinData& pin : board->pins) AddPin(pin, pinAddress);
+    for (const PinData& pin : board->pins) {
+        AddPin(pin, pinAddress);
+    }
     AddObjects(board->objects, *objectHolder);
 }
 
@@ -42,7 +46,9 @@ void BoardMap::AddBlock(const BlockData& data) {
     object.localRotation = data.rotation;
     object.localScale = data.scale;
     object.sortingGroup = data.order;
-    if (!data.objectName.empty()) object.name = data.objectName;
+    if (!data.objectName.empty()) {
+        object.name = data.objectName;
+    }
     originBlocks.emplace_back(object.Require<Block>());
     AddObjects(data.objects, object);
 }
@@ -89,7 +95,9 @@ Task<> BoardMap::SetUp() {
 void BoardMap::Clear() {
     const auto destroyAll = [](auto& pieces) {
         for (const auto& piece : std::exchange(pieces, {})) {
-            if (piece) piece->Root().Destroy();
+            if (piece) {
+                piece->Root().Destroy();
+            }
         }
     };
     blocks.clear();
@@ -103,15 +111,25 @@ void BoardMap::ActiveLevel() {
 }
 
 void BoardMap::ActivePhysics() {
-    for (const Ref<Block>& block : originBlocks) block->ActivePhysics();
+    for (const Ref<Block>& block : originBlocks) {
+        block->ActivePhysics();
+    }
 }
 
 void BoardMap::OnEnable() {
     Engine::Physics::SetGravity(Tormelk::Config::Gravity);
     Messenger::AddListener<EventKey::OnBlockCollected>(this, &BoardMap::OnBlockCollected);
     Messenger::AddListener<EventKey::OnBoltRemoved>(this, [this](Bolt& bolt) { std::erase(bolts, &bolt); });
-    Messenger::AddListener<EventKey::OnBoltSpawn>(this, [this](Bolt& bolt, LevelMap& map) { if (&map == this) bolts.emplace_back(bolt); });
-    Messenger::AddListener<EventKey::OnHoleSpawn>(this, [this](Hole& hole, LevelMap& map) { if (&map == this) holes.emplace_back(hole); });
+    Messenger::AddListener<EventKey::OnBoltSpawn>(this, [this](Bolt& bolt, LevelMap& map) {
+        if (&map == this) {
+            bolts.emplace_back(bolt);
+        }
+    });
+    Messenger::AddListener<EventKey::OnHoleSpawn>(this, [this](Hole& hole, LevelMap& map) {
+        if (&map == this) {
+            holes.emplace_back(hole);
+        }
+    });
 }
 
 void BoardMap::OnDisable() {

@@ -39,10 +39,7 @@ void Register() {
     BoardEffects::Register();
     Assets::RegisterFolder<LevelMapSO>("levels/main", LevelMapSO::AddressFormat, LevelMapSO::Parse);
 
-    Scenes::Place(SceneKey::MENU, "Board Camera", [](Object& root) {
-        root.Add<Engine::Camera>();
-        root.Add<CameraController>();
-    });
+    Scenes::Place(SceneKey::MENU, "Board Camera", [](Object& root) { root.Add<CameraController>(); });
     Scenes::Place(SceneKey::MENU, "BackGround", [](Object& root) { root.Add<GameBackGround>().Layout(); });
 }
 

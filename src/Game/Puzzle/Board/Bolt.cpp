@@ -3,9 +3,9 @@
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Input.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Frameworks/Sound/Sound.h"
 #include "Game/Puzzle/Board/Block.h"
-#include "Game/Puzzle/Board/BoardEffects.h"
 #include "Game/Puzzle/Board/ColorHandler.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/Hole.h"
@@ -60,9 +60,13 @@ void Bolt::Layout() {
     mainSR = skin.Require<SpriteRenderer>();
     mainSR->size = Vec2::All(HeadSide);
 
-    highLightPS = root.AddChild("Sparkle").Add<Engine::ParticleSystem>(Engine::ParticleSystem::Settings{
-        .sprites = {"effects/sparkle"}, .colors = {Look::Colors::White, Look::Colors::Gold}, .perSecond = 4,
-        .size = {0.14f, 0.26f}, .speed = {0.2f, 0.5f}, .area = Vec2::All(HeadSide)});
+    highLightPS = root.AddChild("Sparkle").Add<Engine::ParticleSystem>(
+        Engine::ParticleSystem::Settings{.sprites = {"effects/sparkle"},
+                                         .colors = {Look::Colors::White, Look::Colors::Gold},
+                                         .perSecond = 4,
+                                         .size = {0.14f, 0.26f},
+                                         .speed = {0.2f, 0.5f},
+                                         .area = Vec2::All(HeadSide)});
     AddAnimations();
 }
 
@@ -76,7 +80,11 @@ void Bolt::AddAnimations() {
         .Track({{0, 1}, {FlightSeconds, 0, Ease::Out}}, trail)
         .Track({{FlightSeconds, 1}, {FlightSeconds + ScrewSeconds, 0}}, lift)
         .At(FlightSeconds, [this] { cameFrom = {}; });
-    anim->State(HIGHLIGHT_ANIM).Track({{0, 0}}, lift).Track({{0, 0}}, trail).Scale(head, {{0, 1}, {0.35f, 1.2f}, {0.7f, 1}}).Loop();
+    anim->State(HIGHLIGHT_ANIM)
+        .Track({{0, 0}}, lift)
+        .Track({{0, 0}}, trail)
+        .Scale(head, {{0, 1}, {0.35f, 1.2f}, {0.7f, 1}})
+        .Loop();
 }
 
 void Bolt::ShowLift(float lift) {
@@ -103,10 +111,13 @@ void Bolt::SetSortingOrder(int order) {
 }
 
 void Bolt::Select() {
-    if (canSelect && levelMap && !levelMap->IsLocked()) onSelected(*this);
+    if (canSelect && levelMap && !levelMap->IsLocked()) {
+        onSelected(*this);
+    }
 }
 
-void Bolt::SetUp(Vec2 position, Game::Level::LevelMap& map, HoleSpot* attachedHole, const std::vector<Ref<Block>>& blocks) {
+void Bolt::SetUp(Vec2 position, Game::Level::LevelMap& map, HoleSpot* attachedHole,
+                 const std::vector<Ref<Block>>& blocks) {
     levelMap = map;
     SetTexture();
     canSelect = true;
@@ -136,9 +147,14 @@ void Bolt::Attach(HoleSpot& hole, bool playAnim, const std::vector<Ref<Block>>& 
     hole.SetConnectedBolt(this);
     Root().SetPosition(hole.GetPosition());
     collider->SetEnabled(true);
-    for (const Ref<Block>& block : blocks) Hold(*block);
-    if (playAnim) PlayAttachAnim(false);
-    else cameFrom = {};
+    for (const Ref<Block>& block : blocks) {
+        Hold(*block);
+    }
+    if (playAnim) {
+        PlayAttachAnim(false);
+    } else {
+        cameFrom = {};
+    }
 }
 
 void Bolt::Attach(HoleSpot& hole, bool playAnim) {
@@ -160,15 +176,23 @@ void Bolt::Hold(Block& block) {
 }
 
 void Bolt::Detach() {
-    if (const Ref<HoleSpot> hole = std::exchange(connectedHole, nullptr)) hole->SetConnectedBolt(nullptr);
+    if (const Ref<HoleSpot> hole = std::exchange(connectedHole, nullptr)) {
+        hole->SetConnectedBolt(nullptr);
+    }
     for (const Ref<HoleBlock>& hole : std::exchange(connectedHoles, {})) {
-        if (hole && hole->ConnectedBolt() == this) hole->SetConnectedBolt(nullptr);
+        if (hole && hole->ConnectedBolt() == this) {
+            hole->SetConnectedBolt(nullptr);
+        }
     }
     for (const Ref<Engine::HingeJoint>& joint : std::exchange(connectedJoints, {})) {
-        if (joint) joint->DestroyComponent();
+        if (joint) {
+            joint->DestroyComponent();
+        }
     }
     for (const Ref<Block>& block : std::exchange(connectedBlocks, {})) {
-        if (block) Engine::Physics::IgnoreCollision(*block->collider, *collider, false);
+        if (block) {
+            Engine::Physics::IgnoreCollision(*block->collider, *collider, false);
+        }
     }
     collider->SetEnabled(false);
 }
@@ -194,14 +218,16 @@ void Bolt::PlayDetachAnim() {
     PlayScrewSound({"bolt_out1", "bolt_out2"});
     anim->SetTrigger(DETACH_ANIM);
     SetSortingOrder(1);
-    BoardEffects::Play(DETACH_EFFECT, Root().Position());
+    Game::Effect::Play(DETACH_EFFECT, Root().Position());
 }
 
 void Bolt::PlayAttachAnim(bool useEffect) {
     PlayScrewSound({"bolt_in1", "bolt_in2"});
     anim->SetTrigger(ATTACK_ANIM);
     SetSortingOrder(0);
-    if (useEffect) BoardEffects::Play(ATTACH_EFFECT, Root().Position());
+    if (useEffect) {
+        Game::Effect::Play(ATTACH_EFFECT, Root().Position());
+    }
 }
 
 void Bolt::SetColor(int id, Look::Tone material) {

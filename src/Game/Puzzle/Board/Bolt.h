@@ -44,7 +44,8 @@ public:
 
     virtual void Select();
     /// Without `attachedHole` it takes the board hole at `position`, and the blocks that have a hole there.
-    virtual void SetUp(Vec2 position, Game::Level::LevelMap& map, HoleSpot* attachedHole = nullptr, const std::vector<Ref<Block>>& blocks = {});
+    virtual void SetUp(Vec2 position, Game::Level::LevelMap& map, HoleSpot* attachedHole = nullptr,
+                       const std::vector<Ref<Block>>& blocks = {});
     /// Shows the player's skin.
     virtual void SetTexture();
     /// Holds exactly these blocks, whatever holes they have.

@@ -9,9 +9,9 @@ constexpr float CreepPerFrame = 0.02f;
 
 void CameraController::OnCreate() {
     Instance = this;
-    cam = Root().Require<Engine::Camera>();
+    cam = Engine::Camera::Main();
     defaultSize = cam->size;
-    defaultPosition = Root().anchoredPosition;
+    defaultPosition = cam->Root().anchoredPosition;
 }
 
 void CameraController::SetSize(float ratio) {
@@ -21,7 +21,7 @@ void CameraController::SetSize(float ratio) {
 
 void CameraController::SetPosition(Vec2 offset) {
     panning.Cancel();
-    Root().At(defaultPosition + offset);
+    cam->Root().At(defaultPosition + offset);
 }
 
 Task<> CameraController::LerpSize(float ratio, float lerp, CancellationToken cancellation) {
@@ -40,9 +40,9 @@ Task<> CameraController::LerpPosition(Vec2 destination, float lerp, Cancellation
     const CancellationToken replaced = panning.Restart();
     while (Distance(GetPosition(), destination) > CreepPerFrame) {
         const Vec2 from = GetPosition();
-        Root().At(defaultPosition + (Distance(from, destination) > CreepDistance
-                                         ? Lerp(from, destination, Engine::Clamp01(lerp))
-                                         : MoveTowards(from, destination, CreepPerFrame)));
+        cam->Root().At(defaultPosition + (Distance(from, destination) > CreepDistance
+                                              ? Lerp(from, destination, Engine::Clamp01(lerp))
+                                              : MoveTowards(from, destination, CreepPerFrame)));
         co_await NextFrame(cancellation);
         if (replaced.IsCancelled() || IsDestroyed()) {
             co_return;

@@ -3,7 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Game/Prelude.h"
 
-/// Zooms and pans the camera on its object. Sizes are ratios of the size at the start, and positions are offsets from
+/// Zooms and pans the main camera. Sizes are ratios of the size at the start, and positions are offsets from
 /// the place at the start. A new zoom or pan, gradual or not, cancels the one that is running.
 class CameraController final : public Component {
 public:
@@ -12,7 +12,7 @@ public:
     float GetSize() const { return cam->size; }
     float GetSizeRatio() const { return cam->size / defaultSize; }
     void SetSize(float ratio);
-    Vec2 GetPosition() const { return Root().anchoredPosition - defaultPosition; }
+    Vec2 GetPosition() const { return cam->Root().anchoredPosition - defaultPosition; }
     void SetPosition(Vec2 offset);
 
     /// `lerp` is the share of the remaining way that is covered in each frame. A move that is replaced just ends.

@@ -7,10 +7,13 @@
 class GameBackGround final : public Component {
 public:
     void Layout();
+
     void OnEnable() override { FollowInventory().Forget(); }
+    void OnDisable() override;
 
 private:
     Task<> FollowInventory();
+    void Show(const Engine::Sprite& background);
 
     Ref<Engine::Image> picture;
 };

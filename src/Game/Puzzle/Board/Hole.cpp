@@ -1,8 +1,8 @@
 #include "Game/Puzzle/Board/Hole.h"
 
 #include "Engine/UI/Input.h"
+#include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Puzzle/Board/Block.h"
-#include "Game/Puzzle/Board/BoardEffects.h"
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/ColorHandler.h"
 #include "Game/Puzzle/Board/Config.h"
@@ -17,7 +17,8 @@ constexpr float LockSide = 0.46f;
 constexpr float SeeThroughRadius = 0.145f;
 
 void AddCollider(Object& root) {
-    root.Add<Engine::Collider>(Engine::Circle{Config::HoleRadius}, PhysicsLayer::Hole, Engine::Collider::Kind::QueryOnly);
+    root.Add<Engine::Collider>(Engine::Circle{Config::HoleRadius}, PhysicsLayer::Hole,
+                               Engine::Collider::Kind::QueryOnly);
 }
 
 }  // namespace
@@ -32,7 +33,9 @@ std::vector<Hole*> Hole::AllAt(Vec2 point) {
 
 void Hole::SetConnectedBolt(Bolt* bolt) {
     connectedBolt = bolt;
-    if (mask) mask->SetEnabled(bolt == nullptr);
+    if (mask) {
+        mask->SetEnabled(bolt == nullptr);
+    }
 }
 
 void Hole::SetColor(int id, Look::Tone material) {
@@ -47,7 +50,7 @@ void Hole::SetColor(int id, Color color) {
 
 void Hole::Hide() {
     Active = false;
-    BoardEffects::Play(DisableEffect, GetPosition());
+    Game::Effect::Play(DisableEffect, GetPosition());
     Root().SetActive(false);
 }
 
@@ -74,7 +77,6 @@ void HoleSpot::SetUp(int id, int holeLevel, Vec2 position, bool isLocked) {
     lockObj->SetActive(isLocked);
     if (holeLevel > 0 && holeLevel <= std::ssize(specialMarkSprites)) {
         markSR->sprite = specialMarkSprites[holeLevel - 1];
-        markSR->color = Game::Controller::Instance->gameController->gameModeData->GetColor(id);
     }
     Root().SetActive(true);
 }
@@ -82,11 +84,13 @@ void HoleSpot::SetUp(int id, int holeLevel, Vec2 position, bool isLocked) {
 void HoleSpot::Unlock() {
     data.isLocked = false;
     lockObj->SetActive(false);
-    BoardEffects::Play(DisableEffect, GetPosition());
+    Game::Effect::Play(DisableEffect, GetPosition());
 }
 
 void HoleSpot::Select() {
-    if (Active) onSelected(*this);
+    if (Active) {
+        onSelected(*this);
+    }
 }
 
 void HoleBlock::Layout() {

@@ -18,7 +18,11 @@ std::shared_ptr<LevelMapSO> LevelMapSO::Parse(const Json& json, const std::strin
 Task<Ref<NormalLevelMap>> LevelMapSO::Instantiate(Vec2 position) const {
     const Asset<LevelMapSO> self = shared_from_this();
     Ref<Object> root;
-    ScopeGuard discard([&root] { if (root) root->Destroy(); });
+    ScopeGuard discard([&root] {
+        if (root) {
+            root->Destroy();
+        }
+    });
     try {
         root = co_await Assets::InstantiateAsync(baseMap, Scenes::Active());
         const Ref<NormalLevelMap> map = root->At(position).Require<NormalLevelMap>();

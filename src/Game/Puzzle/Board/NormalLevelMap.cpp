@@ -30,7 +30,8 @@ Task<> NormalLevelMap::CreateFromData(Asset<LevelMapSO> map) {
 
 void NormalLevelMap::OnEnable() {
     BoardMap::OnEnable();
-    Messenger::AddListener<EventKey::OnPostAction>(this, [this](Bolt& bolt) { TormelkMapHistory::Record(History()->LastStepRecord(), &bolt, blocks, bolts); });
+    Messenger::AddListener<EventKey::OnPostAction>(
+        this, [this](Bolt& bolt) { TormelkMapHistory::Record(History()->LastStepRecord(), &bolt, blocks, bolts); });
     Messenger::AddListener<EventKey::OnGameStart>(this, [this] {
         TormelkMapHistory::Record(History()->OriginRecord(), nullptr, blocks, bolts);
         ActiveLevel();
@@ -42,7 +43,9 @@ void NormalLevelMap::OnCleared() {
 }
 
 Task<> NormalLevelMap::Reroll(TormelkMapRecord target) {
-    if (isRerolling || isCleared) co_return;
+    if (isRerolling || isCleared) {
+        co_return;
+    }
     const ScopeGuard locked = ScopeGuard::Raise(isRerolling);
     const ScopeGuard frozen = TimeHandler::Freeze();
     Messenger::Broadcast<EventKey::OnTouchOutside>();
@@ -59,11 +62,15 @@ Task<> NormalLevelMap::Reroll(TormelkMapRecord target) {
         step.block->Restore(step.position, step.rotation);
         blocks.push_back(step.block);
     }
-    for (SpecialObject* object : Root().GetAllInChildren<SpecialObject>(false)) object->OnBlocksRestored();
+    for (SpecialObject* object : Root().GetAllInChildren<SpecialObject>(false)) {
+        object->OnBlocksRestored();
+    }
     co_await NextFrame(WhileEnabled());
 
     for (const BoltStep& step : target.boltSteps) {
-        if (step.connectedHole) step.bolt->Attach(*step.connectedHole, true);
+        if (step.connectedHole) {
+            step.bolt->Attach(*step.connectedHole, true);
+        }
     }
     co_await Delay(FreezeSeconds, Clock::Unscaled, WhileEnabled());
 }

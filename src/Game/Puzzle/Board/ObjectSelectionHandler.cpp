@@ -26,8 +26,14 @@ void ObjectSelectionHandler::OnCreate() {
     HoleSpot::onSelected.Add(this, &ObjectSelectionHandler::OnHoleSelected);
     Messenger::AddListener<EventKey::OnTouchOutside>(this, &ObjectSelectionHandler::OnTouchOutside);
     Messenger::AddListener<EventKey::OnGamePaused>(this, [this](bool isPaused) { active = !isPaused; });
-    Messenger::AddListener<EventKey::OnGameStart>(this, [this] { active = true; Current = nullptr; });
-    Messenger::AddListener<EventKey::OnGameFinished>(this, [this](LevelSession&, bool, ELoseReason) { active = false; Current = nullptr; });
+    Messenger::AddListener<EventKey::OnGameStart>(this, [this] {
+        active = true;
+        Current = nullptr;
+    });
+    Messenger::AddListener<EventKey::OnGameFinished>(this, [this](LevelSession&, bool, ELoseReason) {
+        active = false;
+        Current = nullptr;
+    });
 }
 
 Ref<Level::LevelMap> ObjectSelectionHandler::CurrentMap() const {
@@ -41,25 +47,39 @@ bool ObjectSelectionHandler::TakesTaps() const {
 ScopeGuard ObjectSelectionHandler::Suspend() {
     OnTouchOutside();
     ++suspensions;
-    return ScopeGuard([handler = Ref(this)] { if (handler) --handler->suspensions; });
+    return ScopeGuard([handler = Ref(this)] {
+        if (handler) {
+            --handler->suspensions;
+        }
+    });
 }
 
 bool ObjectSelectionHandler::IsSpotValid(Vec2 position) {
     std::vector<Ref<Block>> linedUp;
     for (const Hole* hole : Hole::AllAt(position)) {
-        if (Distance(hole->GetPosition(), position) > Config::HOLE_OFFSET) return false;
-        if (const auto* inBlock = dynamic_cast<const HoleBlock*>(hole)) linedUp.push_back(inBlock->Block);
-        else if (hole->ConnectedBolt()) return false;
+        if (Distance(hole->GetPosition(), position) > Config::HOLE_OFFSET) {
+            return false;
+        }
+        if (const auto* inBlock = dynamic_cast<const HoleBlock*>(hole)) {
+            linedUp.push_back(inBlock->Block);
+        } else if (hole->ConnectedBolt()) {
+            return false;
+        }
     }
-    return std::ranges::all_of(Block::AllAt(position, Config::BOLT_SIZE), [&](const Block* block) { return Contains(linedUp, block); });
+    return std::ranges::all_of(Block::AllAt(position, Config::BOLT_SIZE),
+                               [&](const Block* block) { return Contains(linedUp, block); });
 }
 
 void ObjectSelectionHandler::DropCurrent() {
-    if (const Ref<Bolt> bolt = std::exchange(Current, nullptr)) bolt->PlayAttachAnim(true);
+    if (const Ref<Bolt> bolt = std::exchange(Current, nullptr)) {
+        bolt->PlayAttachAnim(true);
+    }
 }
 
 void ObjectSelectionHandler::OnBoltSelected(Bolt& bolt) {
-    if (!TakesTaps() || !Contains(CurrentMap()->Bolts(), &bolt)) return;
+    if (!TakesTaps() || !Contains(CurrentMap()->Bolts(), &bolt)) {
+        return;
+    }
     const bool wasLifted = Current == &bolt;
     DropCurrent();
     if (wasLifted) {
@@ -72,23 +92,37 @@ void ObjectSelectionHandler::OnBoltSelected(Bolt& bolt) {
 }
 
 void ObjectSelectionHandler::OnHoleSelected(HoleSpot& hole) {
-    if (!TakesTaps()) return;
-    if (hole.data.isLocked) {
-        if (canSelectLockedHole) Messenger::Broadcast<EventKey::SendGameAction>(EGameAction::UnlockHole, &hole);
+    if (!TakesTaps()) {
         return;
     }
-    if (!Current) return;
+    if (hole.data.isLocked) {
+        if (canSelectLockedHole) {
+            Messenger::Broadcast<EventKey::SendGameAction>(EGameAction::UnlockHole, &hole);
+        }
+        return;
+    }
+    if (!Current) {
+        return;
+    }
     // Listeners may end the round, or drop what is lifted, before the move is through.
     const Ref<Bolt> bolt = std::exchange(Current, nullptr);
     const bool isValid = IsSpotValid(hole.GetPosition());
-    if (isValid) Messenger::Broadcast<EventKey::OnPostAction>(*bolt);
-    if (!bolt) return;
+    if (isValid) {
+        Messenger::Broadcast<EventKey::OnPostAction>(*bolt);
+    }
+    if (!bolt) {
+        return;
+    }
     const Ref<HoleSpot> previous = bolt->connectedHole;
     bolt->Detach();
     Messenger::Broadcast<EventKey::OnBoltDetached>(*bolt, previous.Get());
-    if (!bolt) return;
+    if (!bolt) {
+        return;
+    }
     bolt->Attach(isValid ? hole : *previous, true);
-    if (isValid) Messenger::Broadcast<EventKey::OnAfterAction>(*bolt, hole);
+    if (isValid) {
+        Messenger::Broadcast<EventKey::OnAfterAction>(*bolt, hole);
+    }
     Messenger::Broadcast<EventKey::OnBoltReleased>();
 }
 
@@ -102,22 +136,30 @@ void ObjectSelectionHandler::OnTouchOutside() {
 Task<Ref<Bolt>> ObjectSelectionHandler::WaitForBolt(CancellationToken cancellation) {
     DropCurrent();
     co_await WaitUntil([&] { return Current || cancellation.IsCancelled(); }, WhileAlive());
-    if (cancellation.IsCancelled()) throw Engine::Cancelled{};
+    if (cancellation.IsCancelled()) {
+        throw Engine::Cancelled{};
+    }
     co_return std::exchange(Current, nullptr);
 }
 
 Task<Ref<Block>> ObjectSelectionHandler::WaitForBlock(CancellationToken cancellation) {
     co_await WaitUntil([&] { return cancellation.IsCancelled() || PressedBlock(); }, WhileAlive());
-    if (cancellation.IsCancelled()) throw Engine::Cancelled{};
+    if (cancellation.IsCancelled()) {
+        throw Engine::Cancelled{};
+    }
     co_return PressedBlock();
 }
 
 Block* ObjectSelectionHandler::PressedBlock() const {
     using Engine::Input;
-    if (!Input::WentDown() || Input::IsPressOnScreen() || !CurrentMap()) return nullptr;
+    if (!Input::WentDown() || Input::IsPressOnScreen() || !CurrentMap()) {
+        return nullptr;
+    }
     Block* front = nullptr;
     for (Block* block : Block::AllAt(Input::WorldPosition())) {
-        if (Contains(CurrentMap()->Blocks(), block) && (!front || block->Order() >= front->Order())) front = block;
+        if (Contains(CurrentMap()->Blocks(), block) && (!front || block->Order() >= front->Order())) {
+            front = block;
+        }
     }
     return front;
 }

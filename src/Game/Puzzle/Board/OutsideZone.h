@@ -10,6 +10,8 @@ class OutsideZone final : public Component {
 public:
     void OnCreate() override {
         constexpr float Everywhere = 1000;
-        Root().Add<Engine::TapArea>(TapPriority::Outside, Everywhere).onPress.Add(this, [] { Messenger::Broadcast<EventKey::OnTouchOutside>(); });
+        Root().Add<Engine::TapArea>(TapPriority::Outside, Everywhere).onPress.Add(this, [] {
+            Messenger::Broadcast<EventKey::OnTouchOutside>();
+        });
     }
 };

@@ -1,5 +1,7 @@
 #include "Game/Puzzle/Board/Pin.h"
 
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Config.h"
@@ -12,11 +14,17 @@ constexpr int FramesPerStage = 5;
 Task<> Pin::Init() {
     co_await DelayFrames(FramesPerStage, WhileAlive());
     SpawnHoleOnBoard();
-    if (boardOnly) co_return;
-    for (Block* block : Block::AllAt(Root().Position())) SpawnHoleOnBlock(*block);
+    if (boardOnly) {
+        co_return;
+    }
+    for (Block* block : Block::AllAt(Root().Position())) {
+        SpawnHoleOnBlock(*block);
+    }
     co_await DelayFrames(FramesPerStage, WhileAlive());
     isBolt = isBolt && (overrideBolt || !Block::AllAt(Root().Position(), Game::Tormelk::Config::BOLT_SIZE).empty());
-    if (isBolt) ApplyBolt();
+    if (isBolt) {
+        ApplyBolt();
+    }
 }
 
 Object& Pin::Spawn(const std::string& address) const {
@@ -24,7 +32,11 @@ Object& Pin::Spawn(const std::string& address) const {
 }
 
 bool Pin::StartsLocked() const {
-    return isLocked;
+    if (!isLocked || !ConfigValue("SaveHoleStateConfig", "TRUE").GetBool()) {
+        return isLocked;
+    }
+    return !Service::PlayerDataService::IsReady() ||
+           PlayerSave().propertyData.GetInt(UnlockKey(levelMap->Root().name, id)) == 0;
 }
 
 void Pin::SpawnHoleOnBoard() {

@@ -20,7 +20,9 @@ public:
     std::string holeInBlockRef = HoleBlock::Address;
 
     /// The player's property that remembers a bought hole.
-    static std::string UnlockKey(std::string_view mapName, int pinId) { return fmt::format("UnlockHole_{}_{}", mapName, pinId); }
+    static std::string UnlockKey(std::string_view mapName, int pinId) {
+        return fmt::format("UnlockHole_{}_{}", mapName, pinId);
+    }
 
     Task<> Init();
 
