@@ -1,5 +1,15 @@
 #include "Game/App.h"
 
+#include "Game/Ads/Ads.h"
+#include "Game/Ads/AdService.h"
+#include "Game/Ads/ConsentServices.h"
+#include "Game/Outside/Outside.h"
+#include "Game/Outside/VibrationService.h"
+#include "Game/Store/IAPService.h"
+#include "Game/Store/Store.h"
+#include "Game/Trackers/Trackers.h"
+#include "Game/Trackers/AnalyticsServices.h"
+#include "Game/Trackers/AttributionService.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/Database.h"
 #include "Game/Database/DatabaseService.h"
@@ -26,6 +36,16 @@ Service::Services ServiceList() {
         , Service::RemoteConfigService
         , Service::PlayerDataService
         , LifeService
+        , Service::FirebaseService
+        , Service::AnalysticService
+        , Service::AdjustService
+        , Service::AdService
+        , Service::IAPService
+        , Service::GDPRService
+        , Service::ATTService
+        , Service::VibrationService
+        , Service::FacebookService
+        , Service::EmbraceService
     >();
     // clang-format on
 }
@@ -42,6 +62,10 @@ void Register() {
     GameConfig::Register();
     Database::Register();
     StartUp::Register();
+    Outside::Register();
+    Ads::Register();
+    Store::Register();
+    Trackers::Register();
     Effects::Register();
     Economy::Register();
     CommonScreens::Register();

@@ -24,6 +24,11 @@ Host& Host::Current() {
 
 void Host::Poll() {
     http->Poll();
+    outside->Poll();
+}
+
+OutsideServices& Outside() {
+ return *Host::Current().outside;
 }
 
 }  // namespace Platform

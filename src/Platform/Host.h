@@ -3,6 +3,7 @@
 #include "Platform/Device.h"
 #include "Platform/Display.h"
 #include "Platform/Http.h"
+#include "Platform/Outside.h"
 #include "Platform/Preferences.h"
 #include "Platform/Speaker.h"
 
@@ -28,6 +29,7 @@ public:
     std::unique_ptr<Speaker> speaker;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;
+    std::unique_ptr<OutsideServices> outside;
 };
 
 inline Preferences& Prefs() {

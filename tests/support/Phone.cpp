@@ -1,5 +1,7 @@
 #include "support/Phone.h"
 
+#include "support/Outside.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,11 @@ void ExpectNoErrors() {
 }
 
 }  // namespace
+
+Phone::Phone() {
+ options.dataFolder = folder.Path();
+ ScriptOutside(folder.Path(), {{"consent.update", "notRequired"}});
+}
 
 void Phone::Run(const std::function<void(Drive::Driver&)>& script) {
     std::fflush(nullptr);

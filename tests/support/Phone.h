@@ -13,7 +13,8 @@
 ///     phone.Run([](Drive::Driver& game) { game.UntilScreen("GamePanel"); });
 class Phone {
 public:
-    Phone() { options.dataFolder = folder.Path(); }
+    /// Its player lives where no consent form is needed, until a test scripts otherwise.
+    Phone();
 
     /// Starts the game and plays `script`, whose expectations count as usual. It also fails the test to throw, to
     /// crash, or to leave anything in the error list.

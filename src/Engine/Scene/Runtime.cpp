@@ -34,7 +34,8 @@ void Runtime::Step(float realSeconds) {
     Guarded([this] { host.Poll(); });
     Steps::RunStarts();
 
-    const std::vector<Platform::InputEvent> events = host.display->PollEvents();
+    std::vector<Platform::InputEvent> events = host.display->PollEvents();
+    events.insert(events.end(), std::exchange(host.device->lowMemoryWarnings, 0), {Platform::InputEvent::Kind::LowMemory});
     if (std::ranges::count(events, Platform::InputEvent::Kind::Quit, &Platform::InputEvent::kind) > 0) {
         Quit();
     }

@@ -1,5 +1,6 @@
 #include "Game/StartUp/GameLoader.h"
 
+#include "Game/Ads/AdService.h"
 #include "Game/Database/DatabaseService.h"
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
@@ -66,6 +67,7 @@ Task<> GameLoader::Load() {
         loadingScreen->ShowFailure(failure.what());
         throw;
     }
+    co_await Service::Get<Service::AdService>().GreetLaunch();
     loadingScreen->Hide();
 }
 

@@ -3,6 +3,8 @@
 #include "Platform/Desktop/Folders.h"
 #include "Platform/Sdl/Sdl.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -11,6 +13,7 @@
 namespace Platform {
 namespace {
 constexpr int DefaultFrameRate = 60;
+constexpr long BytesPerMegabyte = 1 << 20;
 constexpr int MinimisedFrameRate = 10;
 
 class DesktopDevice final : public Device {
@@ -37,6 +40,7 @@ public:
 
 DesktopHost::DesktopHost(const std::filesystem::path& dataFolder) {
     device = std::make_unique<DesktopDevice>();
+    device->memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BytesPerMegabyte);
     OpenFolders(*this, dataFolder);
     display = OpenWindow("Tormelk", device->assetFolder / "art/brand/icon.png");
     speaker = OpenSpeaker();

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/Folders.h"
 
+#include "Platform/StandIns/StandIns.h"
 #include "Platform/Curl/CurlHttp.h"
 #include "Platform/Sqlite/SqliteStorage.h"
 
@@ -47,6 +48,7 @@ void OpenFolders(Host& host, const std::filesystem::path& dataFolder) {
     host.device->assetFolder = FindAssetFolder();
     host.preferences = std::make_unique<Preferences>(OpenSqliteStorage(dataFolder / "preferences.db"));
     host.http = CreateCurlHttp();
+    host.outside = CreateStandIns(*host.device);
 }
 
 }  // namespace Platform

@@ -14,4 +14,5 @@ public:
     void OnUpdated(bool /*isAd*/) { SetView(); }
 
     void OnEnable() override;
+    void OnDisable() override;
 };

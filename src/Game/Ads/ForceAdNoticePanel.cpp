@@ -1,0 +1,29 @@
+#include "Game/Ads/ForceAdNoticePanel.h"
+
+#include "Game/Look/Look.h"
+
+namespace {
+constexpr float ReadingSeconds = 1.5f;
+}
+
+Task<bool> ForceAdNoticePanel::SetUp() {
+    time = Time::Now(Clock::Unscaled);
+    Show();
+    co_await WaitUntil([this] { return IsDestroyed() || IsHiding() || !IsRunning(); });
+    co_return isAccepted;
+}
+
+void ForceAdNoticePanel::Layout() {
+    const auto card = Look::PopUp(*this, "Short Break", {.ribbon = Look::Tone::Orange});
+    Look::Icon(Look::Well(card, {Look::Size::Content, 380}), "ads/cup", 340);
+    Look::Paragraph(card, "A short ad is coming up. Ads keep Tormelk free for everyone.");
+    Look::PriceButton(card, "Continue", "icons/ad", "Continue", Look::Tone::Orange).WithoutCoolDown().OnClick(this, &ForceAdNoticePanel::Continue);
+    Look::TextButton(card, "Decline", "Not this time").OnClick(this, &ForceAdNoticePanel::CloseWithoutAd);
+}
+
+void ForceAdNoticePanel::Continue() {
+    if (Time::HasReached(time + ReadingSeconds, Clock::Unscaled) && !IsHiding()) {
+        isAccepted = true;
+        Close();
+    }
+}

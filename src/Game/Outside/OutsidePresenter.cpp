@@ -1,0 +1,49 @@
+#include "Game/Outside/OutsidePresenter.h"
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/UI/Canvas.h"
+#include "Game/Look/Theme.h"
+#include "Game/Outside/OutsideViews.h"
+#include "Platform/Outside.h"
+
+void OutsidePresenter::OnCreate() {
+    Scenes::KeepAcrossScenes(Root());
+    Platform::Outside().SetPresenter(this);
+}
+
+void OutsidePresenter::OnDestroy() {
+    Platform::Outside().SetPresenter(nullptr);
+}
+
+void OutsidePresenter::Play(const Platform::FullScreenAd& ad, std::function<void(bool)> onClosed) {
+    Scenes::Build(Root(), "SampleAd", [&](Object& root) {
+        root.Add<SampleAdView>(onClosed, ad.pausesGame ? PauseGame() : ScopeGuard()).Layout(ad);
+    });
+}
+
+void OutsidePresenter::Ask(const Platform::Sheet& sheet, std::function<void(bool)> onAnswered) {
+    Scenes::Build(Root(), "Sheet", [&](Object& root) { root.Add<SheetView>(onAnswered, PauseGame()).Layout(sheet); });
+}
+
+void OutsidePresenter::SetBanner(const std::optional<Platform::Poster>& poster) {
+    if (banner) {
+        banner->Destroy();
+    }
+    if (poster) {
+        banner = Scenes::Build(Root(), "SampleBanner", [&](Object& root) { LayOutSampleBanner(root, *poster); });
+    }
+}
+
+ScopeGuard OutsidePresenter::PauseGame() {
+    if (pauses++ == 0) {
+        timeScaleBeforePause = Time::Scale();
+        Time::SetScale(0);
+        Engine::AudioSource::SetAllPaused(true);
+    }
+    return ScopeGuard([self = Ref(this)] {
+        if (self && --self->pauses == 0) {
+            Time::SetScale(self->timeScaleBeforePause);
+            Engine::AudioSource::SetAllPaused(false);
+        }
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Store {
+
+void Register();
+
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Trackers {
+
+void Register();
+
+}

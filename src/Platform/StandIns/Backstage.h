@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/Device.h"
+#include "Platform/Presenter.h"
+#include "Platform/StandIns/Script.h"
+
+#include <list>
+
+namespace Platform::StandIns {
+
+using Json = nlohmann::ordered_json;
+
+/// What all stand-ins share: their folder, the script, the journal, the screen, and a way to answer later.
+class Backstage {
+public:
+    static constexpr auto Ok = "ok";
+    static constexpr auto Offline = "offline";
+
+    explicit Backstage(Device& thisDevice);
+
+    void Poll();
+
+    /// Runs `action` from the first `Poll` after that much time on the device's clock.
+    void Later(std::function<void()> action, double seconds = 0);
+    /// Calls `answer` later with the scripted outcome of the request, or with `Offline`; for "never", not at all.
+    void Answer(const std::string& request, std::function<void(const std::string& outcome)> answer);
+    const Script& CurrentScript();
+
+    /// Adds a line to the journal. Never pass it a secret.
+    void Note(std::string_view service, std::string_view name, Json params = Json::object());
+
+    /// A stand-in's own file, which reads as an empty object when it is missing or damaged, and is replaced whole.
+    Json Read(const std::string& fileName) const;
+    void Write(const std::string& fileName, const Json& content);
+
+    /// Throws while the game has not lent its screen.
+    Presenter& Screen() const;
+
+    Device& device;
+    Presenter* presenter = nullptr;
+
+private:
+    struct Due {
+        std::int64_t ticks;
+        std::function<void()> action;
+    };
+
+    void RefreshScript();
+
+    std::filesystem::path folder;
+    Script script;
+    std::list<Due> queue;
+    int pollsUntilRefresh = 0;
+};
+
+}  // namespace Platform::StandIns
