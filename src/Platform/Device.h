@@ -22,7 +22,7 @@ public:
     void ReportFullyDrawn() { fullyDrawn = true; }
 
     bool online = true;
-    int memoryMegabytes = 0;  ///< 0 when the system does not say.
+    int memoryMegabytes = 0;    ///< 0 when the system does not say.
     int lowMemoryWarnings = 0;  ///< Those that the frame loop has not yet passed on.
     bool fullyDrawn = false;
     std::filesystem::path dataFolder;   ///< The player's own, kept between runs.

@@ -28,7 +28,7 @@ void Host::Poll() {
 }
 
 OutsideServices& Outside() {
- return *Host::Current().outside;
+    return *Host::Current().outside;
 }
 
 }  // namespace Platform

@@ -13,8 +13,14 @@ public:
     enum class ProductType { Consumable, NonConsumable, Subscription };
     enum class InitializationFailure { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
     enum class PurchaseFailure {
-        PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled,
-        PaymentDeclined, DuplicateTransaction, Unknown
+        PurchasingUnavailable,
+        ExistingPurchasePending,
+        ProductUnavailable,
+        SignatureInvalid,
+        UserCancelled,
+        PaymentDeclined,
+        DuplicateTransaction,
+        Unknown
     };
 
     /// The title and price serve a store that has no listing of its own.
@@ -44,7 +50,8 @@ public:
         virtual ~Listener() = default;
         virtual void OnInitialized() = 0;
         virtual void OnInitializeFailed(InitializationFailure reason, const std::string& message) = 0;
-        virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason, const std::string& message) = 0;
+        virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason,
+                                      const std::string& message) = 0;
         /// The purchase waits for somebody's approval, and may be delivered in a later run.
         virtual void OnDeferredPurchase(const std::string& productId) = 0;
         /// Comes again at every start until `Complete` has been called.

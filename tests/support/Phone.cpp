@@ -23,8 +23,8 @@ void ExpectNoErrors() {
 }  // namespace
 
 Phone::Phone() {
- options.dataFolder = folder.Path();
- ScriptOutside(folder.Path(), {{"consent.update", "notRequired"}});
+    options.dataFolder = folder.Path();
+    ScriptOutside(folder.Path(), {{"consent.update", "notRequired"}});
 }
 
 void Phone::Run(const std::function<void(Drive::Driver&)>& script) {

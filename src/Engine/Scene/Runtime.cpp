@@ -35,7 +35,8 @@ void Runtime::Step(float realSeconds) {
     Steps::RunStarts();
 
     std::vector<Platform::InputEvent> events = host.display->PollEvents();
-    events.insert(events.end(), std::exchange(host.device->lowMemoryWarnings, 0), {Platform::InputEvent::Kind::LowMemory});
+    events.insert(events.end(), std::exchange(host.device->lowMemoryWarnings, 0),
+                  {Platform::InputEvent::Kind::LowMemory});
     if (std::ranges::count(events, Platform::InputEvent::Kind::Quit, &Platform::InputEvent::kind) > 0) {
         Quit();
     }

@@ -36,8 +36,12 @@ void AdBreakPanel::Layout() {
     Look::Ribbon(content, "Ad Break", Look::Tone::Orange);
     Look::Sway(Look::Icon(Look::Box(content, {520, 520}), "ads/cup", 500));
     Look::Label(content, "Stretch your fingers!", Text::Heading);
-    timeText = Look::Label(Look::Plate(content, {200, 200}, Look::Tone::Violet), "", Text::Hero).Stretch({.bottom = 16});
-    continueButton = Look::Button(Look::Box(content, Look::Size::HalfButton), "Continue", "Continue", Look::Tone::Blue, Look::Size::HalfButton).OnClick(this, &AdBreakPanel::Continue).Hidden();
+    timeText =
+        Look::Label(Look::Plate(content, {200, 200}, Look::Tone::Violet), "", Text::Hero).Stretch({.bottom = 16});
+    continueButton = Look::Button(Look::Box(content, Look::Size::HalfButton), "Continue", "Continue", Look::Tone::Blue,
+                                  Look::Size::HalfButton)
+                         .OnClick(this, &AdBreakPanel::Continue)
+                         .Hidden();
 }
 
 void AdBreakPanel::SetUp(Action closed) {

@@ -33,7 +33,9 @@ void AdmobController::OnOpenAdLoaded(std::shared_ptr<Platform::AppOpenAd> ad) {
     appOpenAd = std::move(ad);
     appOpenAd->onOpened = [this] { opening.Stop(); };
     appOpenAd->onClosed = [this] { EndOpenAd(true); };
-    appOpenAd->onPaid = [](const Platform::AdValue& value) { AdRevenueTracker::SendRevenueAdmob(value, AdKey::OPEN_AD); };
+    appOpenAd->onPaid = [](const Platform::AdValue& value) {
+        AdRevenueTracker::SendRevenueAdmob(value, AdKey::OPEN_AD);
+    };
 }
 
 bool AdmobController::ShowOpenAd(Result result) {
@@ -68,7 +70,9 @@ void AdmobController::LoadNativeAd() {
 void AdmobController::OnNativeAdLoaded(std::shared_ptr<Platform::NativeAd> ad) {
     if (ad) {
         reloadAdCount = 0;
-        ad->onPaid = [](const Platform::AdValue& value) { AdRevenueTracker::SendRevenueAdmob(value, AdKey::NATIVE_AD); };
+        ad->onPaid = [](const Platform::AdValue& value) {
+            AdRevenueTracker::SendRevenueAdmob(value, AdKey::NATIVE_AD);
+        };
         nativeAds.push_back(std::move(ad));
     } else if (reloadAdCount < MostNativeRequestsInARow) {
         nativeRetry.Start(NativeRetrySeconds, [this] { LoadNativeAd(); });

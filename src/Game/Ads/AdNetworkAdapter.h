@@ -32,7 +32,7 @@ private:
     Result onShow;
     Timer opening{*this};
     std::vector<std::shared_ptr<Platform::NativeAd>> nativeAds;  ///< The newest, which is last, goes first.
-    int reloadAdCount = 0;  ///< Requests since the last success or hand-out.
+    int reloadAdCount = 0;                                       ///< Requests since the last success or hand-out.
     Timer nativeRetry{*this};
 };
 

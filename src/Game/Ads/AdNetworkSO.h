@@ -2,7 +2,9 @@
 
 #include "Game/Prelude.h"
 
-namespace Platform { class NativeAd; }
+namespace Platform {
+class NativeAd;
+}
 
 /// An advertising network as the service sees it. A network serves only the kinds whose operations it overrides.
 /// A `Show` says whether the network took the request; if so, it calls each callback exactly once.
@@ -31,7 +33,9 @@ public:
 
     virtual void LoadRewardedAd() {}
     virtual bool IsRewardAvailable() const { return false; }
-    virtual bool ShowRewardedAd(const std::string& /*place*/, const std::string& /*placement*/, Result /*onRewared*/) { return false; }
+    virtual bool ShowRewardedAd(const std::string& /*place*/, const std::string& /*placement*/, Result /*onRewared*/) {
+        return false;
+    }
     virtual void DisposeRewardedAd() {}
 
     virtual void LoadOpenAd() {}

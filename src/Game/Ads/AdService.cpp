@@ -167,8 +167,11 @@ bool AdService::CanShowInterstitial() const {
     const int coolDown = adConfig.GetCoolDown(level);
     const double sinceLast = Time::Now() - lastTimeShowInterstitialAd;
     const bool isOnline = Platform::ThisDevice().online;
-    Log::Info("CANSHOWINTER {0} {1} {2} {3} {4} < {5} {6} {7} < {8} {9} <= {10}", IsInitialized(), IsValid(EAdType::Interstitial), isOnline, isAd, Time::Now(), timeUntilShowInterAd, adConfig.GetProperty(EAdConfigProperty::SKIP_AD), sinceLast, coolDown, level, startAfter);
-    return IsAllowed(EAdType::Interstitial) && isOnline && Time::Now() >= timeUntilShowInterAd && !IsSkippingAds() && sinceLast >= coolDown && startAfter < level;
+    Log::Info("CANSHOWINTER {0} {1} {2} {3} {4} < {5} {6} {7} < {8} {9} <= {10}", IsInitialized(),
+              IsValid(EAdType::Interstitial), isOnline, isAd, Time::Now(), timeUntilShowInterAd,
+              adConfig.GetProperty(EAdConfigProperty::SKIP_AD), sinceLast, coolDown, level, startAfter);
+    return IsAllowed(EAdType::Interstitial) && isOnline && Time::Now() >= timeUntilShowInterAd && !IsSkippingAds() &&
+           sinceLast >= coolDown && startAfter < level;
 }
 
 void AdService::ShowInterstitial(Action onClosed) {
@@ -207,7 +210,13 @@ Task<bool> AdService::PlayInterstitial() {
     co_await Delay(InterstitialLeadSeconds);
     const bool shown = co_await Offer([this](IAdHandler& handler, Result onClosed) {
         const int before = totalInterstitialCount;
-        return handler.ShowInterstitial([this](bool appeared) { if (appeared) { OnInterstitialShown(); } }, [=, this] { onClosed(totalInterstitialCount > before); });
+        return handler.ShowInterstitial(
+            [this](bool appeared) {
+                if (appeared) {
+                    OnInterstitialShown();
+                }
+            },
+            [=, this] { onClosed(totalInterstitialCount > before); });
     });
     if (!shown) {
         lastTimeShowInterstitialAd += FailedInterstitialSeconds;
@@ -242,7 +251,8 @@ void AdService::ShowRewardedAd(std::string place, Result onRewared, bool canSkip
         Invoke(onRewared, false);
         return onADNotInitialized();
     }
-    if (isBusy || (lastTimeShowRewardAd && Time::Now(Clock::Unscaled) - *lastTimeShowRewardAd < RewardedRepeatSeconds)) {
+    if (isBusy ||
+        (lastTimeShowRewardAd && Time::Now(Clock::Unscaled) - *lastTimeShowRewardAd < RewardedRepeatSeconds)) {
         return Invoke(onRewared, false);
     }
     if (canSkip || IsSkippingAds()) {
@@ -279,7 +289,9 @@ Task<bool> AdService::PlayRewardedAd(std::string place, std::string placement) {
         onAdFailed(EAdType::Reward);
         co_return false;
     }
-    const bool rewarded = co_await Offer([&](IAdHandler& handler, Result result) { return handler.ShowRewardedAd(place, placement, std::move(result)); });
+    const bool rewarded = co_await Offer([&](IAdHandler& handler, Result result) {
+        return handler.ShowRewardedAd(place, placement, std::move(result));
+    });
     if (rewarded) {
         const auto respite = static_cast<float>(DelayTimeShowAdAfterWatchingRewardedAd.GetInt());
         BlockOpenAd(respite);
@@ -305,7 +317,8 @@ bool AdService::IsOpenAdAvailable() const {
 }
 
 bool AdService::CanShowOpenAd() const {
-    return IsAllowed(EAdType::Open) && !IsSkippingAds() && !isBusy && Time::Now() >= timeUntilShowOpenAd && LevelProgress() >= std::max(1, OpenAdLevel.GetInt());
+    return IsAllowed(EAdType::Open) && !IsSkippingAds() && !isBusy && Time::Now() >= timeUntilShowOpenAd &&
+           LevelProgress() >= std::max(1, OpenAdLevel.GetInt());
 }
 
 void AdService::ShowOpenAd() {

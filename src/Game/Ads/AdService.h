@@ -6,12 +6,14 @@
 #include <set>
 
 class IAdHandler;
-namespace Platform { class NativeAd; }
+namespace Platform {
+class NativeAd;
+}
 
 namespace AD {
 class ADNetworkSO;
 enum class EAdType { Banner, Interstitial, Reward, Native, Open };
-}
+}  // namespace AD
 
 namespace Service {
 
@@ -64,7 +66,8 @@ public:
     void LoadRewardedAd();
     bool IsRewardedAdAvailable() const;
     /// Tells `onRewared` whether the reward was earned. With `canSkip` it is, without a video.
-    void ShowRewardedAd(std::string place, std::function<void(bool)> onRewared, bool canSkip = false, std::string placement = {});
+    void ShowRewardedAd(std::string place, std::function<void(bool)> onRewared, bool canSkip = false,
+                        std::string placement = {});
     /// The same as a task.
     Task<bool> WatchRewardedAd(std::string place);
 
@@ -123,8 +126,8 @@ private:
     Task<bool> Offer(const std::function<bool(IAdHandler&, Result)>& show);
 
     Task<> RunInterstitial(Action onClosed);
-    Task<> PlayInterstitial();
-    void OnInterstitialShown(bool shown);
+    Task<bool> PlayInterstitial();
+    void OnInterstitialShown();
     Task<> RunRewardedAd(std::string place, std::string placement, Result onRewared);
     Task<bool> PlayRewardedAd(std::string place, std::string placement);
     Task<> RunOpenAd();

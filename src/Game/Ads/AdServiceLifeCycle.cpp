@@ -28,7 +28,8 @@ constexpr int WarningsPerRelease = 4;
 }  // namespace
 
 AdService::AdService()
-    : ads{std::make_shared<AD::TestAdController>(false), std::make_shared<AD::IronSourceAdController>(), std::make_shared<AD::AdmobController>()} {}
+    : ads{std::make_shared<AD::TestAdController>(false), std::make_shared<AD::IronSourceAdController>(),
+          std::make_shared<AD::AdmobController>()} {}
 
 Task<> AdService::OnCreated() {
     Instance = this;

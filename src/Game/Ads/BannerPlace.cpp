@@ -11,7 +11,8 @@ using Service::AdService;
 
 void ADBannerPlaceHolder::Layout() {
     Root().Add<Engine::Image>(Sprite::White(), Engine::Image::Fit::Stretch).color = Look::Colors::Shade;
-    const auto button = Look::IconButton(Root(), "RemoveBannerAd", "items/no-ads", Look::Tone::Violet, 140).At(Anchor::Right, {-90, 0});
+    const auto button =
+        Look::IconButton(Root(), "RemoveBannerAd", "items/no-ads", Look::Tone::Violet, 140).At(Anchor::Right, {-90, 0});
     button.OnClick(&button.Add<RemoveBannerAdButton>(), &RemoveBannerAdButton::Select);
     removeAdBtn = button;
 }
@@ -41,7 +42,9 @@ Task<> RemoveBannerAdButton::Select() {
 
 void BannerPlace::Layout() {
     Root().Add<Engine::Canvas>(Look::Order::Banner - 1);
-    const auto strip = Look::Box(Root(), {Engine::Canvas::Width, SafeAreaHandler::AdOffset}).At(Anchor::Bottom, {0, SafeAreaHandler::AdOffset / 2}).Hidden();
+    const auto strip = Look::Box(Root(), {Engine::Canvas::Width, SafeAreaHandler::AdOffset})
+                           .At(Anchor::Bottom, {0, SafeAreaHandler::AdOffset / 2})
+                           .Hidden();
     strip.Add<ADBannerPlaceHolder>().Layout();
     placeHolder = strip;
 }

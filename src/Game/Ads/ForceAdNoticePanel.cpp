@@ -17,7 +17,9 @@ void ForceAdNoticePanel::Layout() {
     const auto card = Look::PopUp(*this, "Short Break", {.ribbon = Look::Tone::Orange});
     Look::Icon(Look::Well(card, {Look::Size::Content, 380}), "ads/cup", 340);
     Look::Paragraph(card, "A short ad is coming up. Ads keep Tormelk free for everyone.");
-    Look::PriceButton(card, "Continue", "icons/ad", "Continue", Look::Tone::Orange).WithoutCoolDown().OnClick(this, &ForceAdNoticePanel::Continue);
+    Look::PriceButton(card, "Continue", "icons/ad", "Continue", Look::Tone::Orange)
+        .WithoutCoolDown()
+        .OnClick(this, &ForceAdNoticePanel::Continue);
     Look::TextButton(card, "Decline", "Not this time").OnClick(this, &ForceAdNoticePanel::CloseWithoutAd);
 }
 

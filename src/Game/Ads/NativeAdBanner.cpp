@@ -81,7 +81,9 @@ void NativeAdBanner::Rotate() {
 }
 
 void NativeAdPlaceHolder::AddTo(Object& screen) {
-    const auto place = Look::Box(screen, NativeAdBanner::Size).Named("NativeAdPlace").At(Anchor::Bottom, {0, NativeAdBanner::Size.y / 2 + 10});
+    const auto place = Look::Box(screen, NativeAdBanner::Size)
+                           .Named("NativeAdPlace")
+                           .At(Anchor::Bottom, {0, NativeAdBanner::Size.y / 2 + 10});
     const auto banner = Look::Box(place).Stretch().Hidden();
     banner.Add<NativeAdBanner>().Layout();
     place.Add<NativeAdPlaceHolder>().banner = banner;
@@ -90,7 +92,8 @@ void NativeAdPlaceHolder::AddTo(Object& screen) {
 Task<> NativeAdPlaceHolder::Decide() {
     using namespace Game::GameConfig;
     const Asset<Config> config = co_await GameConfigDataHandler::GetConfig();
-    if (banner && Game::GlobalProperty::CurrentMainLevel() >= config->adConfig.GetProperty(EAdConfigProperty::NATIVEAD_ENABLED)) {
+    if (banner &&
+        Game::GlobalProperty::CurrentMainLevel() >= config->adConfig.GetProperty(EAdConfigProperty::NATIVEAD_ENABLED)) {
         banner->SetActive(ConfigValue("NativeAd_BelowPopUp").GetBool());
     }
 }

@@ -4,7 +4,9 @@
 #include "Engine/UI/Label.h"
 #include "Game/Prelude.h"
 
-namespace Platform { class NativeAd; }
+namespace Platform {
+class NativeAd;
+}
 
 /// Shows one native advertisement while it is active, and switches itself off when there is none.
 class NativeAdBanner final : public Component {

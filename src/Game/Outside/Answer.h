@@ -17,7 +17,8 @@ Task<T> AnswerTo(Ask ask) {
 }
 
 /// Waits until `condition` holds or the time is up, and says which. It does not wait when the condition holds already.
-inline Task<bool> WaitAtMost(float seconds, std::function<bool()> condition, CancellationToken token = {}, Clock clock = Clock::Scaled) {
+inline Task<bool> WaitAtMost(float seconds, std::function<bool()> condition, CancellationToken token = {},
+                             Clock clock = Clock::Scaled) {
     const double end = Time::Now(clock) + seconds;
     if (!condition()) {
         co_await WaitUntil([&] { return condition() || Time::Now(clock) > end; }, token);

@@ -13,7 +13,10 @@ constexpr float FadeSeconds = 0.15f;
 constexpr float SpringSeconds = 0.28f;
 
 void SpringIn(Object& root, Object& content) {
-    root.Add<Engine::Animator>().State(Look::OpenState).Alpha(root, Curve::Rising(Ease::Out, FadeSeconds)).Scale(content, {{0, 0.7f}, {SpringSeconds, 1, Ease::OutBack}});
+    root.Add<Engine::Animator>()
+        .State(Look::OpenState)
+        .Alpha(root, Curve::Rising(Ease::Out, FadeSeconds))
+        .Scale(content, {{0, 0.7f}, {SpringSeconds, 1, Ease::OutBack}});
 }
 
 }  // namespace
@@ -45,8 +48,17 @@ void SampleAdView::Layout(const Platform::FullScreenAd& ad) {
 
     status = Look::Label(Root(), "", Text::Body).At(Anchor::Bottom, {0, 230});
     progress = Look::ProgressBar(Root(), {Look::Size::Content, 52}).At(Anchor::Bottom, {0, 140}).fill;
-    closeButton = Look::CloseButton(Root()).Named("AdClose").At(Anchor::TopRight, {-100, -100}).WithoutCoolDown().OnClick(this, &SampleAdView::OnBack).Hidden();
-    skipButton = Look::Button(Root(), "AdSkip", "Skip", Tone::Grey, Look::Size::SmallButton).At(Anchor::TopRight, {-170, -100}).WithoutCoolDown().OnClick(this, &SampleAdView::OnBack).Hidden();
+    closeButton = Look::CloseButton(Root())
+                      .Named("AdClose")
+                      .At(Anchor::TopRight, {-100, -100})
+                      .WithoutCoolDown()
+                      .OnClick(this, &SampleAdView::OnBack)
+                      .Hidden();
+    skipButton = Look::Button(Root(), "AdSkip", "Skip", Tone::Grey, Look::Size::SmallButton)
+                     .At(Anchor::TopRight, {-170, -100})
+                     .WithoutCoolDown()
+                     .OnClick(this, &SampleAdView::OnBack)
+                     .Hidden();
 }
 
 void SampleAdView::OnUpdate() {
@@ -83,7 +95,9 @@ void SheetView::Layout(const Platform::Sheet& sheet) {
     const auto buttons = Look::Row(card);
     for (const Platform::Sheet::Choice& choice : sheet.choices | std::views::reverse) {
         const bool agrees = &choice == &sheet.choices.front();
-        Look::Button(buttons, choice.name, choice.text, agrees ? Tone::Green : Tone::Blue, Look::Size::HalfButton).WithoutCoolDown().OnClick(this, [this, agrees] { Dismiss(agrees); });
+        Look::Button(buttons, choice.name, choice.text, agrees ? Tone::Green : Tone::Blue, Look::Size::HalfButton)
+            .WithoutCoolDown()
+            .OnClick(this, [this, agrees] { Dismiss(agrees); });
     }
     SpringIn(Root(), card);
 }
@@ -91,7 +105,8 @@ void SheetView::Layout(const Platform::Sheet& sheet) {
 void LayOutSampleBanner(Object& root, const Platform::Poster& poster) {
     root.Add<Engine::Canvas>(Look::Order::Banner);
     // The right end of the strip stays free for the button that offers to remove advertisements.
-    const auto strip = Look::ListRow(root, {880, SafeAreaHandler::AdOffset - 36}).At(Anchor::Bottom, {-80, SafeAreaHandler::AdOffset / 2 - 4});
+    const auto strip = Look::ListRow(root, {880, SafeAreaHandler::AdOffset - 36})
+                           .At(Anchor::Bottom, {-80, SafeAreaHandler::AdOffset / 2 - 4});
     strip.Add<Engine::PointerHandler>();
     Look::Icon(strip, poster.picture, 130).At(Anchor::Left, {88, 4});
     Look::LeftLabel(strip, poster.headline, Text::CardHeading, {440, 70}).At(Anchor::Left, {395, 34});

@@ -6,7 +6,8 @@
 /// Covers the game until the player gives one of two answers.
 class OutsideView : public Component {
 public:
-    OutsideView(std::function<void(bool)> onAnswered, ScopeGuard gamePause) : answer(std::move(onAnswered)), pause(std::move(gamePause)) {}
+    OutsideView(std::function<void(bool)> onAnswered, ScopeGuard gamePause)
+        : answer(std::move(onAnswered)), pause(std::move(gamePause)) {}
 
     void OnEnable() override;
 

@@ -17,7 +17,8 @@ Task<bool> ReviewHandler::Request() {
     try {
         co_await WaitingPanel::ShowAsync(1, OverlayTimeoutSeconds);
         co_await Delay(PauseSeconds);
-        const Review::Flow flow = co_await AnswerTo<Review::Flow>([](auto answer) { Platform::Outside().GetReview().RequestFlow(answer); });
+        const Review::Flow flow =
+            co_await AnswerTo<Review::Flow>([](auto answer) { Platform::Outside().GetReview().RequestFlow(answer); });
         if (flow.error == Review::Error::NoError && !flow.reviewInfo.empty()) {
             co_return co_await LaunchReview(flow.reviewInfo);
         }
@@ -28,6 +29,7 @@ Task<bool> ReviewHandler::Request() {
 }
 
 Task<bool> ReviewHandler::LaunchReview(std::string reviewInfo) {
-    const Review::Error error = co_await AnswerTo<Review::Error>([&](auto answer) { Platform::Outside().GetReview().Launch(reviewInfo, answer); });
+    const Review::Error error = co_await AnswerTo<Review::Error>(
+        [&](auto answer) { Platform::Outside().GetReview().Launch(reviewInfo, answer); });
     co_return error == Review::Error::NoError;
 }

@@ -59,7 +59,8 @@ Task<> VibrationService::OnStarted() {
     Messenger::AddListener<EventKey::OnVibrate>(this, [this] { Play(pulse, false); }, Messenger::Permanent);
     Get<RemoteConfigService>().onReady.Add(this, &VibrationService::OnRemoteFetched);
     capabilities = Platform::Outside().GetHaptics().Initialize();
-    Log::Info("VIBRATION: meetsAdvancedRequirements:{} version supported:{}", capabilities.meetsAdvancedRequirements, capabilities.isVersionSupported);
+    Log::Info("VIBRATION: meetsAdvancedRequirements:{} version supported:{}", capabilities.meetsAdvancedRequirements,
+              capabilities.isVersionSupported);
     return {};
 }
 

@@ -1,10 +1,10 @@
 #include "Game/Store/IAPService.h"
 
-#include "Game/StartUp/InternetVerifier.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
 #include "Game/Outside/Answer.h"
 #include "Game/Screens/Common/Notices.h"
+#include "Game/StartUp/InternetVerifier.h"
 #include "Game/Store/Catalogue.h"
 #include "Game/Store/StoreAdapters.h"
 #include "Platform/Host.h"
@@ -37,7 +37,8 @@ void IAPService::MarkPaid(const IAP::Product& product) {
     Platform::Prefs().SetInt(PaidPreference(product.transactionID), 1);
 }
 
-std::optional<IAP::Product> IAPService::GetProduct(const std::string& baseProductID, const std::string& productID) const {
+std::optional<IAP::Product> IAPService::GetProduct(const std::string& baseProductID,
+                                                   const std::string& productID) const {
     return purchaser ? purchaser->GetProduct(baseProductID, productID) : std::nullopt;
 }
 
@@ -48,8 +49,11 @@ const PurchaseProduct& IAPService::GetProductMetadata(const std::string& basePro
     return iapProducts->GetProductMetadata(baseProductID);
 }
 
-Task<bool> IAPService::InitiatePurchase(OnSucceeded onPurchaseSucceeded, OnFailed onPurchaseFailed, std::string baseProductID, std::string productID) {
-    if (!co_await InternetVerifier::CheckInternetAndShowMessage()) { co_return false; }
+Task<bool> IAPService::InitiatePurchase(OnSucceeded onPurchaseSucceeded, OnFailed onPurchaseFailed,
+                                        std::string baseProductID, std::string productID) {
+    if (!co_await InternetVerifier::CheckInternetAndShowMessage()) {
+        co_return false;
+    }
     if (!IsInitialized()) {
         Invoke(onPurchaseFailed, "", "PurchasingUnavailable", "");
         onPurchaseCancelled(productID, "nullpurchaser");
@@ -73,7 +77,8 @@ Task<> IAPService::ConnectWhenDue() {
         co_await Delay(1, WhileAlive());
     }
     Log::Info("=>INIT IAPService");
-    const std::string error = co_await AnswerTo<std::string>([](auto answer) { Platform::Outside().GetStore().InitializeServices("production", answer); });
+    const std::string error = co_await AnswerTo<std::string>(
+        [](auto answer) { Platform::Outside().GetStore().InitializeServices("production", answer); });
     if (!error.empty()) {
         Log::Info("The store's services did not start: {}", error);
     }
@@ -101,7 +106,8 @@ void IAPService::OnInitializeFailed(const std::string& error, const std::string&
     reconnecting.Start(ReconnectSeconds, [this] { Init(); });
 }
 
-void IAPService::OnPurchaseFailed(const std::string& productID, const std::string& reason, const std::string& description) {
+void IAPService::OnPurchaseFailed(const std::string& productID, const std::string& reason,
+                                  const std::string& description) {
     const ScopeGuard overlay(WaitingPanel::Hide);
     Invoke(TakeBuyer(productID).onPurchaseFailed, productID, reason, description);
     std::string plainReason = reason;

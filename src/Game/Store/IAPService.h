@@ -12,7 +12,8 @@ namespace Service {
 class IAPService final : public ServiceSO, private IAP::IPurchaseCallback {
 public:
     using OnSucceeded = std::function<void(const std::string& productID)>;
-    using OnFailed = std::function<void(const std::string& productID, const std::string& reason, const std::string& message)>;
+    using OnFailed =
+        std::function<void(const std::string& productID, const std::string& reason, const std::string& message)>;
 
     static constexpr auto IAP_PACKAGE_PATH = "IAP Package";
     static constexpr auto PurchaseCountPreference = "PurchaseCount";
@@ -36,7 +37,8 @@ public:
     const PurchaseProduct& GetProductMetadata(const std::string& baseProductID) const;
 
     /// Whether the purchase was handed to the store. Its outcome comes later, through one of the callbacks.
-    Task<bool> InitiatePurchase(OnSucceeded onPurchaseSucceeded, OnFailed onPurchaseFailed, std::string baseProductID, std::string productID);
+    Task<bool> InitiatePurchase(OnSucceeded onPurchaseSucceeded, OnFailed onPurchaseFailed, std::string baseProductID,
+                                std::string productID);
 
     Task<> OnStarted() override;
 
@@ -53,7 +55,8 @@ private:
 
     void OnInitialized() override {}
     void OnInitializeFailed(const std::string& error, const std::string& message) override;
-    void OnPurchaseFailed(const std::string& productID, const std::string& reason, const std::string& description) override;
+    void OnPurchaseFailed(const std::string& productID, const std::string& reason,
+                          const std::string& description) override;
     Task<bool> OnPurchased(std::string productID, std::string transactionID, std::string receipt) override;
     void Announce(const std::string& productID, const std::string& transactionID, const std::string& receipt);
 

@@ -25,7 +25,8 @@ public:
 
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(const std::string& error, const std::string& message) = 0;
-    virtual void OnPurchaseFailed(const std::string& productID, const std::string& reason, const std::string& description) = 0;
+    virtual void OnPurchaseFailed(const std::string& productID, const std::string& reason,
+                                  const std::string& description) = 0;
     /// Gives true once the goods are safely stored. Until then the store must keep the purchase open.
     virtual Task<bool> OnPurchased(std::string productID, std::string transactionID, std::string receipt) = 0;
 };

@@ -16,7 +16,8 @@ Platform::Store& TheStore() {
 void StorePurchase::InitProduct(const std::vector<PurchaseProduct>& products) {
     std::vector<Store::Definition> definitions;
     for (const PurchaseProduct& product : products) {
-        definitions.push_back({RegisteredId(product), static_cast<Store::ProductType>(product.productType), product.title, product.price});
+        definitions.push_back({RegisteredId(product), static_cast<Store::ProductType>(product.productType),
+                               product.title, product.price});
     }
     TheStore().Initialize(std::move(definitions), *this);
 }
@@ -36,7 +37,8 @@ std::optional<Product> StorePurchase::GetProduct(const std::string& baseProductI
         Log::Info("The store has no product '{}'", productId);
         return std::nullopt;
     }
-    return Product{baseProductID, listing->id, listing->price, listing->priceText, listing->currencyCode, listing->isAvailable};
+    return Product{baseProductID,      listing->id,           listing->price,
+                   listing->priceText, listing->currencyCode, listing->isAvailable};
 }
 
 std::string StorePurchase::RegisteredId(const PurchaseProduct& product) const {
@@ -52,7 +54,8 @@ void StorePurchase::OnInitializeFailed(Store::InitializationFailure reason, cons
     callback.OnInitializeFailed(std::string(EnumName(reason)), message);
 }
 
-void StorePurchase::OnPurchaseFailed(const std::string& productId, Store::PurchaseFailure reason, const std::string& message) {
+void StorePurchase::OnPurchaseFailed(const std::string& productId, Store::PurchaseFailure reason,
+                                     const std::string& message) {
     callback.OnPurchaseFailed(productId, std::string(EnumName(reason)), message);
 }
 

@@ -21,7 +21,8 @@ private:
 
     void OnInitialized() override;
     void OnInitializeFailed(Store::InitializationFailure reason, const std::string& message) override;
-    void OnPurchaseFailed(const std::string& productId, Store::PurchaseFailure reason, const std::string& message) override;
+    void OnPurchaseFailed(const std::string& productId, Store::PurchaseFailure reason,
+                          const std::string& message) override;
     /// Nothing is owed until the store delivers it.
     void OnDeferredPurchase(const std::string&) override {}
     void ProcessPurchase(const Store::Delivery& delivery) override { Settle(delivery).Forget(); }

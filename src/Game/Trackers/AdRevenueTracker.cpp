@@ -12,17 +12,22 @@ bool AD::AdKey::Mentions(std::string_view format, std::string_view word) {
 }
 
 std::string ImpressionData::ToString() const {
-    return fmt::format("Revenue:{0}\tPlatform:{1}\tCode:{2}\tNetwork:{3}\tUnit:{4}\tFormat:{5}\tPlace:{6}", revenue, platform, currencyCode, adNetwork, adUnit, adFormat, place);
+    return fmt::format("Revenue:{0}\tPlatform:{1}\tCode:{2}\tNetwork:{3}\tUnit:{4}\tFormat:{5}\tPlace:{6}", revenue,
+                       platform, currencyCode, adNetwork, adUnit, adFormat, place);
 }
 
 void AdRevenueTracker::SendRevenueIronsource(const Platform::Mediation::Impression& impression, std::string place) {
     if (impression.revenue) {
-        Queue({*impression.revenue, Ironsource_Key, USD_Key, impression.adNetwork, impression.instanceName, impression.adUnit, std::move(place)});
+        Queue({*impression.revenue, Ironsource_Key, USD_Key, impression.adNetwork, impression.instanceName,
+               impression.adUnit, std::move(place)});
     }
 }
 
 void AdRevenueTracker::SendRevenueAdmob(const Platform::AdValue& adValue, std::string format) {
-    Queue({.revenue = static_cast<float>(adValue.micros) / MicrosPerUnit, .platform = Admob_Key, .currencyCode = adValue.currencyCode, .adFormat = std::move(format)});
+    Queue({.revenue = static_cast<float>(adValue.micros) / MicrosPerUnit,
+           .platform = Admob_Key,
+           .currencyCode = adValue.currencyCode,
+           .adFormat = std::move(format)});
 }
 
 void AdRevenueTracker::OnStart() {

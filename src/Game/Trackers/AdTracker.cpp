@@ -1,6 +1,7 @@
 #include "Game/Trackers/AdTracker.h"
 
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Utilities/Enum.h"
@@ -23,7 +24,17 @@ void Count(const std::string& counter) {
 }
 
 void SendRevenueEvent(std::string name, const ImpressionData& data, std::string_view mode, std::string_view level) {
-    EventBuilder::Create(std::move(name)).Add(PLATFORM_KEY, data.platform).Add(NETWORK_KEY, data.adNetwork).Add(UNIT_KEY, data.adUnit).Add(FORMAT_KEY, data.adFormat).Add(PLACEMENT_KEY, data.place).Add(CURRENCY_KEY, data.currencyCode).Add(VALUE_KEY, data.revenue).Add(TRACKING_MODE, mode).Add(Platform::Analytics::ParameterLevel, level).Push();
+    EventBuilder::Create(std::move(name))
+        .Add(PLATFORM_KEY, data.platform)
+        .Add(NETWORK_KEY, data.adNetwork)
+        .Add(UNIT_KEY, data.adUnit)
+        .Add(FORMAT_KEY, data.adFormat)
+        .Add(PLACEMENT_KEY, data.place)
+        .Add(CURRENCY_KEY, data.currencyCode)
+        .Add(VALUE_KEY, data.revenue)
+        .Add(TRACKING_MODE, mode)
+        .Add(Platform::Analytics::ParameterLevel, level)
+        .Push();
 }
 
 }  // namespace
@@ -40,7 +51,7 @@ void AdTracker::OnAdStarted(AD::EAdType type) {
     Count(fmt::format(START_KEY, EnumName(type)));
     EventBuilder::Create(AD_START, EnumName(type)).Push();
     if (type == AD::EAdType::Interstitial && AdBreakEnable.GetBool()) {
-        //GRANT
+        Game::RewardHandler::GrantRewards(Game::RewardHandler::GetRewards(InterAdReward.GetString()));
         PlayerSave().resourceData.Save();
     }
 }
@@ -74,7 +85,10 @@ void AdAlertTracker::OnDisable() {
 }
 
 void AdAlertTracker::Send(const std::string& action) {
-    EventBuilder::Create("AlertForcedAds").Add("Action", action).Add("Level", ScriptExtension::ConvertToLevelFormat(Game::GlobalProperty::CurrentLevel(), 3)).Push();
+    EventBuilder::Create("AlertForcedAds")
+        .Add("Action", action)
+        .Add("Level", ScriptExtension::ConvertToLevelFormat(Game::GlobalProperty::CurrentLevel(), 3))
+        .Push();
     EventBuilder::Create("AlertForcedAds_" + action).Push();
 }
 

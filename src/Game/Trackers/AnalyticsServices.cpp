@@ -28,7 +28,8 @@ Task<> FirebaseService::OnCreated() {
         co_return;
     }
     try {
-        dependencyStatus = co_await AnswerTo<Status>([](auto answer) { Platform::Outside().GetAnalytics().CheckDependencies(answer); });
+        dependencyStatus = co_await AnswerTo<Status>(
+            [](auto answer) { Platform::Outside().GetAnalytics().CheckDependencies(answer); });
     } catch (const std::exception&) {
         // A check that cannot start says nothing against the platform.
         isReady = true;

@@ -44,7 +44,9 @@ Task<> AdjustService::SendRevenue(ImpressionData data) {
     }
     const Attribution::Revenue revenue{data.revenue, data.currencyCode};
     Track(Attribution::AdRevenue{IronSource_SDK, revenue, data.adNetwork, data.adUnit, data.adFormat});
-    const std::pair<std::string_view, EIDType> totals[] = {{"", EIDType::ADJUST_Total_Ad_Revenue}, {InterAd, EIDType::ADJUST_INTERSTITIAL_AD}, {AD::AdKey::REWARD, EIDType::ADJUST_REWARD_AD}};
+    const std::pair<std::string_view, EIDType> totals[] = {{"", EIDType::ADJUST_Total_Ad_Revenue},
+                                                           {InterAd, EIDType::ADJUST_INTERSTITIAL_AD},
+                                                           {AD::AdKey::REWARD, EIDType::ADJUST_REWARD_AD}};
     for (const auto& [format, kind] : totals) {
         if (format.empty() || AD::AdKey::Mentions(data.adFormat, format)) {
             co_await Delay(SecondsBetweenReports, Clock::Unscaled);
@@ -90,7 +92,9 @@ void AdjustService::Initialize() const {
 }
 
 void AdjustService::OnPurchased(const IAP::Product& product) const {
-    Track(Attribution::Event{Identifier(EIDType::ADJUST_IAP_PURCHASE), Attribution::Revenue{product.localizedPrice, product.isoCurrencyCode}, product.id, PurchaseTokenOf(product.receipt)});
+    Track(Attribution::Event{Identifier(EIDType::ADJUST_IAP_PURCHASE),
+                             Attribution::Revenue{product.localizedPrice, product.isoCurrencyCode}, product.id,
+                             PurchaseTokenOf(product.receipt)});
 }
 
 }  // namespace Service

@@ -4,7 +4,9 @@
 #include "Platform/Reporting.h"
 
 struct ImpressionData;
-namespace IAP { struct Product; }
+namespace IAP {
+struct Product;
+}
 
 namespace Service {
 

@@ -22,7 +22,9 @@ public:
         return Create(fmt::format(nameFormat, std::forward<First>(first), std::forward<Rest>(rest)...));
     }
 
-    EventBuilder Add(std::string key, std::string_view value) const { return With({std::move(key), std::string(value)}); }
+    EventBuilder Add(std::string key, std::string_view value) const {
+        return With({std::move(key), std::string(value)});
+    }
     EventBuilder Add(std::string key, int value) const { return With({std::move(key), std::int64_t{value}}); }
     EventBuilder Add(std::string key, double value) const { return With({std::move(key), value}); }
     /// Sending empties the parameters.

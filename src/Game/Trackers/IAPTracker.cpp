@@ -18,7 +18,10 @@ constexpr float InterstitialBlockSeconds = 2;
 constexpr auto TotalPurchase = "TotalPurchase";
 
 EventBuilder RevenueEvent(const IAP::Product& product) {
-    return EventBuilder::Create(TrackIAP).Add(PRODUCTID, product.id).Add(VALUE_KEY, static_cast<float>(product.localizedPrice)).Add(CURRENCY_KEY, product.isoCurrencyCode);
+    return EventBuilder::Create(TrackIAP)
+        .Add(PRODUCTID, product.id)
+        .Add(VALUE_KEY, static_cast<float>(product.localizedPrice))
+        .Add(CURRENCY_KEY, product.isoCurrencyCode);
 }
 
 }  // namespace
@@ -44,7 +47,12 @@ void IAPTracker::OnPurchased(const IAP::Product& product) {
     const int level = Game::GlobalProperty::CurrentLevel();
     const std::string levelAndRound = fmt::format("{}{}", level, Game::GlobalProperty::CurrentRound());
     DataManagement::SavePackage& save = PlayerSave();
-    EventBuilder::Create(INAPPPURCHASECOUNTEVENT).Add(PRODUCT, product.id).Add(COUNT, Platform::Prefs().GetInt(IAPService::PurchaseCountPreference)).Add(DAY, save.userData.day).Add(Level, ScriptExtension::ConvertToLevelFormat(level, 3)).Push();
+    EventBuilder::Create(INAPPPURCHASECOUNTEVENT)
+        .Add(PRODUCT, product.id)
+        .Add(COUNT, Platform::Prefs().GetInt(IAPService::PurchaseCountPreference))
+        .Add(DAY, save.userData.day)
+        .Add(Level, ScriptExtension::ConvertToLevelFormat(level, 3))
+        .Push();
     RevenueEvent(product).Add(Level, level).Add(TRACKING_MODE, TRACKING_LEVEL).Push();
     RevenueEvent(product).Add(Level, levelAndRound).Add(TRACKING_MODE, TRACKING_LEVELROUND).Push();
     save.propertyData.SetInt(TotalPurchase, save.propertyData.GetInt(TotalPurchase) + 1);

@@ -1,8 +1,8 @@
 #include "Platform/Desktop/Folders.h"
 
-#include "Platform/StandIns/StandIns.h"
 #include "Platform/Curl/CurlHttp.h"
 #include "Platform/Sqlite/SqliteStorage.h"
+#include "Platform/StandIns/StandIns.h"
 
 #include <fmt/format.h>
 #include <sys/file.h>

@@ -5,13 +5,17 @@ namespace {
 constexpr auto ConsentFile = "consent.json";
 constexpr auto ConsentField = "personalised";
 
-const Sheet ConsentSheet{"Your Privacy", "outside/privacy", "Personalised ads?",
-    "This is a sample form. Whichever you choose, nothing about you leaves this device.",
-    {{"ConsentAccept", "Allow"}, {"ConsentDecline", "Don't allow"}}};
+const Sheet ConsentSheet{"Your Privacy",
+                         "outside/privacy",
+                         "Personalised ads?",
+                         "This is a sample form. Whichever you choose, nothing about you leaves this device.",
+                         {{"ConsentAccept", "Allow"}, {"ConsentDecline", "Don't allow"}}};
 
-const Sheet ReviewSheet{"Review", "icons/star", "Enjoying Tormelk?",
-    "This is a sample form. Your review stays on this device.",
-    {{"ReviewSubmit", "Submit"}, {"ReviewDismiss", "Not now"}}};
+const Sheet ReviewSheet{"Review",
+                        "icons/star",
+                        "Enjoying Tormelk?",
+                        "This is a sample form. Your review stays on this device.",
+                        {{"ReviewSubmit", "Submit"}, {"ReviewDismiss", "Not now"}}};
 
 std::optional<Consent::Error> ErrorOf(const std::string& outcome) {
     return outcome == Backstage::Ok ? std::nullopt : std::optional(Consent::Error{1, outcome});
@@ -20,7 +24,8 @@ std::optional<Consent::Error> ErrorOf(const std::string& outcome) {
 }  // namespace
 
 ConsentForm::ConsentForm(Backstage& shared)
-    : backstage(shared), status(shared.Read(ConsentFile).contains(ConsentField) ? ConsentStatus::Obtained : ConsentStatus::Unknown) {}
+    : backstage(shared),
+      status(shared.Read(ConsentFile).contains(ConsentField) ? ConsentStatus::Obtained : ConsentStatus::Unknown) {}
 
 void ConsentForm::Update(const Request&, Answer onDone) {
     backstage.Answer("consent.update", [this, onDone](const std::string& outcome) {

@@ -19,7 +19,8 @@ void JournalledAnalytics::LogEvent(const std::string& name, const std::vector<Pa
 }
 
 void JournalledAttribution::Initialize(const Config& config) {
-    backstage.Note("attribution", "initialize", {{"environment", config.environment == Environment::Sandbox ? "sandbox" : "production"}});
+    backstage.Note("attribution", "initialize",
+                   {{"environment", config.environment == Environment::Sandbox ? "sandbox" : "production"}});
 }
 
 void JournalledAttribution::Track(const Event& event) {
@@ -34,7 +35,13 @@ void JournalledAttribution::Track(const Event& event) {
 }
 
 void JournalledAttribution::Track(const AdRevenue& adRevenue) {
-    backstage.Note("attribution", "ad_revenue", {{"source", adRevenue.source}, {"revenue", adRevenue.revenue.amount}, {"currency", adRevenue.revenue.currencyCode}, {"network", adRevenue.network}, {"unit", adRevenue.unit}, {"placement", adRevenue.placement}});
+    backstage.Note("attribution", "ad_revenue",
+                   {{"source", adRevenue.source},
+                    {"revenue", adRevenue.revenue.amount},
+                    {"currency", adRevenue.revenue.currencyCode},
+                    {"network", adRevenue.network},
+                    {"unit", adRevenue.unit},
+                    {"placement", adRevenue.placement}});
 }
 
 void JournalledAttribution::OnAnalyticsInitialized(bool success) {

@@ -74,14 +74,23 @@ public:
         starRating = 4.5;
     }
 
-    void OnShown() override { backstage.Later([paid = onPaid] { paid(NativeValue); }); }
+    void OnShown() override {
+        backstage.Later([paid = onPaid] { paid(NativeValue); });
+    }
 
     void OnCallToAction() override {
-        backstage.Screen().Ask({"Sample Ad", poster.picture, headline, "This is only a sample. There is nothing to get.", {{"AdDismiss", "OK"}}}, [](bool) {});
+        backstage.Screen().Ask({"Sample Ad",
+                                poster.picture,
+                                headline,
+                                "This is only a sample. There is nothing to get.",
+                                {{"AdDismiss", "OK"}}},
+                               [](bool) {});
     }
 
 private:
-    Bitmap Load(const std::string& picture) const { return LoadPng(backstage.device.assetFolder / "art" / (picture + ".png")); }
+    Bitmap Load(const std::string& picture) const {
+        return LoadPng(backstage.device.assetFolder / "art" / (picture + ".png"));
+    }
 
     Backstage& backstage;
     Poster poster;
@@ -91,7 +100,9 @@ private:
 
 void SampleMediation::Initialize(const Settings& settings, Listener& gameListener) {
     listener = &gameListener;
-    backstage.Note("ads", "initialize", {{"consent", settings.consent}, {"debug", settings.debugsAdapters}, {"metadata", settings.metadata}});
+    backstage.Note(
+        "ads", "initialize",
+        {{"consent", settings.consent}, {"debug", settings.debugsAdapters}, {"metadata", settings.metadata}});
     backstage.Answer("ads.initialize", [this](const std::string& outcome) {
         if (outcome == Backstage::Ok || outcome == Backstage::Offline) {
             listener->OnInitialized();
@@ -122,7 +133,7 @@ void SampleMediation::Show(Format format, const std::string&) {
     }
     const bool wasLoaded = loaded.erase(format) > 0;
     backstage.Answer(Formats.at(format).request + ".show", [=, this](const std::string& outcome) {
-        wasLoaded && outcome == Backstage::Ok ? Play(format) : Tell(format, Event::ShowFailed, {2, outcome});
+        wasLoaded&& outcome == Backstage::Ok ? Play(format) : Tell(format, Event::ShowFailed, {2, outcome});
     });
 }
 
@@ -147,7 +158,8 @@ void SampleMediation::DestroyBanner() {
 
 void SampleMediation::Play(Format format) {
     const bool isRewarded = format == Format::Rewarded;
-    const FullScreenAd ad{PosterNumber(shown++), isRewarded ? "Rewarded" : "Interstitial", isRewarded ? RewardedSeconds : InterstitialSeconds, isRewarded, pausesGame};
+    const FullScreenAd ad{PosterNumber(shown++), isRewarded ? "Rewarded" : "Interstitial",
+                          isRewarded ? RewardedSeconds : InterstitialSeconds, isRewarded, pausesGame};
     backstage.Screen().Play(ad, [this, format](bool watchedToEnd) { Finish(format, watchedToEnd); });
     Tell(format, Event::Opened);
     Tell(format, Event::ShowSucceeded);
@@ -182,12 +194,14 @@ void SampleMediation::LaunchTestSuite() {
         report += facts.request + (IsLoaded(format) ? ": loaded\n" : ": not loaded\n");
     }
     report.pop_back();
-    backstage.Screen().Ask({"Test Suite", "icons/ad", listener ? "Started" : "Not started", report, {{"AdDismiss", "OK"}}}, [](bool) {});
+    backstage.Screen().Ask(
+        {"Test Suite", "icons/ad", listener ? "Started" : "Not started", report, {{"AdDismiss", "OK"}}}, [](bool) {});
 }
 
 void SampleAdNetwork::LoadAppOpenAd(const std::string&, std::function<void(std::shared_ptr<AppOpenAd>)> onDone) {
     backstage.Answer("open.load", [this, onDone](const std::string& outcome) {
-        onDone(outcome == Backstage::Ok ? std::make_shared<SampleAppOpenAd>(backstage, PosterNumber(++loads)) : nullptr);
+        onDone(outcome == Backstage::Ok ? std::make_shared<SampleAppOpenAd>(backstage, PosterNumber(++loads))
+                                        : nullptr);
     });
 }
 

@@ -24,7 +24,8 @@ std::string ReceiptOf(const std::string& productId, const std::string& transacti
 }  // namespace
 
 void SampleStore::InitializeServices(const std::string&, std::function<void(std::string)> onDone) {
-    backstage.Answer("store.services", [onDone](const std::string& outcome) { onDone(outcome == Backstage::Ok ? "" : outcome); });
+    backstage.Answer("store.services",
+                     [onDone](const std::string& outcome) { onDone(outcome == Backstage::Ok ? "" : outcome); });
 }
 
 void SampleStore::Initialize(std::vector<Definition> products, Listener& gameListener) {
@@ -51,7 +52,8 @@ std::optional<Store::Listing> SampleStore::Find(const std::string& productId) {
     }
     const auto unavailable = backstage.CurrentScript().Value("store.unavailable", std::vector<std::string>{});
     const double price = found->second.price;
-    return Listing{productId, price, fmt::format("${:.2f}", price), "USD", std::ranges::count(unavailable, productId) == 0};
+    return Listing{productId, price, fmt::format("${:.2f}", price), "USD",
+                   std::ranges::count(unavailable, productId) == 0};
 }
 
 void SampleStore::Buy(const std::string& productId) {
@@ -59,8 +61,11 @@ void SampleStore::Buy(const std::string& productId) {
     if (!listing || !listing->isAvailable) {
         return Refuse(productId, PurchaseFailure::ProductUnavailable);
     }
-    const Sheet sheet{"Sample Store", "outside/bag", fmt::format("{}  {}", catalogue.at(productId).title, listing->priceText),
-        "This is a sample purchase. No money is charged.", {{"StoreConfirm", "Buy"}, {"StoreCancel", "Cancel"}}};
+    const Sheet sheet{"Sample Store",
+                      "outside/bag",
+                      fmt::format("{}  {}", catalogue.at(productId).title, listing->priceText),
+                      "This is a sample purchase. No money is charged.",
+                      {{"StoreConfirm", "Buy"}, {"StoreCancel", "Cancel"}}};
     backstage.Screen().Ask(sheet, [this, productId](bool agreed) {
         agreed ? Charge(productId) : Refuse(productId, PurchaseFailure::UserCancelled);
     });

@@ -1,18 +1,22 @@
 #include "Game/Frameworks/UIHandler/SafeAreaHandler.h"
 
-#include "Game/Ads/AdService.h"
 #include "Engine/UI/Canvas.h"
+#include "Game/Ads/AdService.h"
 #include "Platform/Host.h"
 
 using Service::AdService;
 
 void SafeAreaHandler::OnEnable() {
-    if (AdService::Instance) { AdService::Instance->onAdStateChange.Add(this, &SafeAreaHandler::OnUpdated); }
+    if (AdService::Instance) {
+        AdService::Instance->onAdStateChange.Add(this, &SafeAreaHandler::OnUpdated);
+    }
     SetView();
 }
 
 void SafeAreaHandler::OnDisable() {
-    if (AdService::Instance) { AdService::Instance->onAdStateChange.RemoveAll(this); }
+    if (AdService::Instance) {
+        AdService::Instance->onAdStateChange.RemoveAll(this);
+    }
 }
 
 void SafeAreaHandler::SetView() {
