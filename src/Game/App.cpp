@@ -13,11 +13,17 @@
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/Services/ServiceHandler.h"
+#include "Game/GameModes/Tormelks/TormelkGameController.h"
 #include "Game/Outside/Outside.h"
 #include "Game/Outside/VibrationService.h"
 #include "Game/Puzzle/Board/BoardTemplates.h"
+#include "Game/Puzzle/Boosters/Booster.h"
 #include "Game/Puzzle/Effects/Effects.h"
+#include "Game/Puzzle/Flow/Flow.h"
+#include "Game/Puzzle/Tutorials/GameTut.h"
 #include "Game/Screens/Common/Common.h"
+#include "Game/Screens/Hud/GamePanel.h"
+#include "Game/Screens/Level/LevelScreens.h"
 #include "Game/StartUp/StartUp.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/Store.h"
@@ -70,6 +76,12 @@ void Register() {
     Economy::Register();
     CommonScreens::Register();
     Level::Register();
+    Flow::Register();
+    Hud::Register();
+    LevelScreens::Register();
+    Boosters::Register();
+    Tutorials::Register();
+    Tormelks::Register();
 }
 
 void Start() {

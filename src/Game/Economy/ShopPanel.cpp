@@ -9,9 +9,10 @@ void ShopPanel::Open() {
     UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel).Forget();
 }
 
-Task<> ShopPanel::OpenWithNotice(std::string notice) {
-    co_await UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel);
+Task<Ref<ShopPanel>> ShopPanel::OpenWithNotice(std::string notice) {
+    const auto shop = co_await UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel);
     QuickNoticePopUp::Open(std::move(notice));
+    co_return shop;
 }
 
 void ShopPanel::SetUp(int /*tabIndex*/) {

@@ -6,7 +6,7 @@ class ShopPanel final : public UI::Panel {
 public:
     static void Open();
     /// Opens the shop and says why: "Not enough Ticket".
-    static Task<> OpenWithNotice(std::string notice);
+    static Task<Ref<ShopPanel>> OpenWithNotice(std::string notice);
 
     void SetUp(int tabIndex = 0);
     void Layout();

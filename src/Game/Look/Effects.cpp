@@ -83,6 +83,15 @@ Widget<Engine::Image> Spinner(Object& parent, float side) {
     return spinner;
 }
 
+Widget<Engine::Image> Showcase(Object& parent, Sprite sprite) {
+    constexpr float Height = 360;
+    const auto well = Well(parent, {Size::Content, Height});
+    Rays(well, Height * 1.3f, Colors::White);
+    const auto picture = Icon(well, std::move(sprite), Height * 0.8f);
+    Sway(picture);
+    return picture;
+}
+
 Node Logo(Object& parent) {
     const Node logo = Box(parent, {840, 260}).Named("Logo");
     Picture(logo, "brand/logo", {840, 250}).Rotated(3);

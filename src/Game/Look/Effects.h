@@ -16,6 +16,8 @@ Engine::ParticleSystem::Settings SparkleBurst(float radius);
 Widget<Engine::ParticleSystem> Sparkles(Object& parent, float radius);
 /// A ring of dots that goes round: something is on its way.
 Widget<Engine::Image> Spinner(Object& parent, float side = 180);
+/// A well across a pop-up, with one large picture that sways in front of rays. Gives the picture.
+Widget<Engine::Image> Showcase(Object& parent, Sprite sprite);
 /// The game's name on its plank.
 Node Logo(Object& parent);
 

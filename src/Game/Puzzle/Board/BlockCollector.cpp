@@ -3,8 +3,12 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 
 #include "Game/Frameworks/Pool/Effect.h"
+#include "Game/Frameworks/Pool/GameObjectSpawner.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Config.h"
+#include "Game/Puzzle/Effects/ResourceToken.h"
+#include "Game/Screens/Hud/GamePanel.h"
+#include "Game/Screens/Hud/InGameBlockCounter.h"
 
 namespace {
 using Game::Tormelk::Config::CollectorArea;
@@ -12,6 +16,24 @@ using Game::Tormelk::Config::CollectorArea;
 constexpr float EffectGapSeconds = 0.5f;
 /// Further below the zone than any rope is long.
 constexpr float OutOfPlayDepth = 20;
+
+Task<> FlyToCounter(Vec2 from) {
+    const Ref<InGameBlockCounter> counter =
+        GamePanel::Instance ? GamePanel::Instance->Root().GetInChildren<InGameBlockCounter>() : nullptr;
+    const auto count = [counter] {
+        if (counter) {
+            counter->AddBlock();
+        }
+    };
+    if (!counter || !counter->IsRunning()) {
+        count();
+        co_return;
+    }
+    const auto token = co_await Engine::WithCancellation(Game::Pool::Take<ResourceToken>(BlockCollector::MaterialToken),
+                                                         counter->WhileAlive());
+    token->Spawn(from, counter->holder, count);
+}
+
 }  // namespace
 
 void BlockCollector::Layout() {
@@ -32,17 +54,17 @@ void BlockCollector::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     falling.emplace_back(block);
-    Celebrate(*block, other.Root().Position());
+    Celebrate(other.Root().Position());
     // Last, as the round may end here and take the board with it.
     Messenger::Broadcast<EventKey::OnBlockCollected>(*block);
 }
 
-void BlockCollector::Celebrate(Block& block, Vec2 position) {
+void BlockCollector::Celebrate(Vec2 position) {
     if (Time::Now() - time > EffectGapSeconds) {
         time = Time::Now();
         Game::Effect::Play(BlockCollectEffect, position);
     }
-    (void)block;
+    FlyToCounter({position.x, Root().Position().y}).Forget();
 }
 
 void BlockCollector::OnUpdate() {

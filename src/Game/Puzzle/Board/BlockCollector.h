@@ -4,7 +4,6 @@
 #include "Game/Prelude.h"
 
 class Block;
-class InGameBlockCounter;
 
 /// The zone below the board. A block that falls into it is collected.
 class BlockCollector final : public Component {
@@ -19,7 +18,7 @@ public:
 
 private:
     void OnTriggerEnter(Engine::Collider& other);
-    void Celebrate(Block& block, Vec2 position);
+    void Celebrate(Vec2 position);
 
     std::vector<Ref<Block>> falling;  ///< Collected, and switched off once they are far below.
     double time = 0;                  ///< Of the last effect.

@@ -16,10 +16,14 @@ public:
 
     /// A session for the mode's next level, from its first round.
     static LevelSession GetCurrentSession(EGameMode gameMode);
+    /// The adventure world that holds a level.
+    static int WorldOf(int level);
     /// Ends once the mode's controller is active behind the curtain; the level is set up afterwards.
     static Task<> StartLevel(EGameMode gameMode, LevelSession levelSession);
+    /// The player's next main level, or a random one after the last.
+    static Task<> StartMainMode();
     static Task<> LoadMenuScene(Action onLoaded = {});
-    /// Runs a step that loads a level. If it fails, the player is taken home and told.
+    /// Runs a step that loads a level. If it fails, the player is taken home and told, and this is cancelled.
     static Task<> GoHomeOnFailure(Task<> loading);
     /// Shows an interstitial if one is due, announced now and then. `onFinish` runs either way.
     static void ShowAdWithNotice(Action onFinish);
@@ -28,6 +32,8 @@ public:
     void OnStart() override;
 
 private:
+    void EndLevel();
+
     double lastGameLoaded = 0;
 };
 

@@ -47,6 +47,8 @@ public:
     void OnDisable() override { EndAttempt(); }
 
 protected:
+    /// Makes the round one that can be won or lost.
+    void OpenRound();
     /// Closes the curtain, runs `setUp`, builds the session's round, opens the curtain and starts the round.
     Task<> Rebuild(std::function<Task<>()> setUp);
 

@@ -38,6 +38,21 @@ public:
             DestroyCurrent();
         }
     }
+
+protected:
+    /// The level asset `id`, or `fallBackID` when that one cannot be loaded.
+    template <class T>
+    static Asset<T> LoadLevel(const std::string& id, const std::string& fallBackID) {
+        try {
+            return Assets::Load<T>(fmt::format("Level/{}.asset", id));
+        } catch (const std::exception& failure) {
+            if (fallBackID == id) {
+                throw;
+            }
+            Engine::Errors::Report(failure.what());
+        }
+        return Assets::Load<T>(fmt::format("Level/{}.asset", fallBackID));
+    }
 };
 
 }  // namespace Game

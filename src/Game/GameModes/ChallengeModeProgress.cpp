@@ -1,0 +1,43 @@
+#include "Game/GameModes/ChallengeModeProgress.h"
+
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/Utilities/Text.h"
+#include "Game/Puzzle/Flow/GameModeData.h"
+#include "Game/Puzzle/Flow/Rounds.h"
+
+namespace Game::ChallengeModeProgressHandler {
+
+Task<ChallengeModeProgress> GetProgress(EGameMode gameMode) {
+    const auto data = co_await Assets::LoadAsync<GameModeData>(GameModeData::Address(gameMode));
+    const DataManagement::PlayByModeData& saved = PlayerSave().playData.GetData(gameMode);
+    const int perTier = data->LevelPerTier.GetInt();
+    const int tier = perTier == 0 ? 0 : saved.level / perTier;
+    const int wonInPack = saved.level - saved.currentTier * perTier;
+    co_return ChallengeModeProgress{.currentTier = saved.currentTier,
+                                    .totalUnlockedLevel = perTier * saved.maxTier,
+                                    .progress = saved.level,
+                                    .levelPerTier = perTier,
+                                    .maxTier = saved.maxTier,
+                                    .tier = tier,
+                                    .isLocked = saved.level >= perTier * saved.maxTier,
+                                    .isFull = wonInPack == perTier,
+                                    .isLastLevel = saved.level >= Rounds::TotalLevels(gameMode),
+                                    .isFirstLevelOfPack = wonInPack == 0,
+                                    .isLastLevelOfPack = wonInPack == perTier,
+                                    .isNextPackLocked = tier >= saved.maxTier,
+                                    .levelUnlocks = GetLevel(data->UnlockLevels.GetString())};
+}
+
+std::vector<int> GetLevel(std::string_view levels) {
+    std::vector<int> numbers;
+    for (const std::string& piece : Split(levels, ',')) {
+        const std::optional<int> number = ParseInt(piece);
+        if (!number) {
+            Fail("'{}' is no list of levels", levels);
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+}  // namespace Game::ChallengeModeProgressHandler

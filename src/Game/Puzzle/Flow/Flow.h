@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Game::Flow {
+void Register();
+}

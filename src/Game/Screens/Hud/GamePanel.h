@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Game/Frameworks/UIHandler/Panel.h"
+#include "Game/Puzzle/Boosters/EGameAction.h"
+#include "Game/Puzzle/Flow/ELoseReason.h"
+#include "Game/Puzzle/Flow/LevelSession.h"
+
+/// What a mode's HUD holds besides the pause button, the level number and the clock.
+struct HudParts {
+    std::vector<Game::EGameAction> actions;  ///< The buttons below the board.
+    bool showsRounds = true;                 ///< The round markers; otherwise the mode's title stands in their place.
+    bool countsBlocks = true;
+    bool offersSkip = true;
+};
+
+/// The HUD. It lasts through the rounds of one attempt at a level, and goes on listening while it is hidden.
+class GamePanel : public UI::Panel {
+public:
+    static inline Ref<GamePanel> Instance;
+
+    int moreTimeShowConfig = 10;  ///< Seconds left under which more time is offered.
+
+    void SetUp() { Show(); }
+    /// Gives the safe area, to which a derived HUD adds its own views.
+    Object& Layout(const HudParts& parts);
+
+    void Pause();
+    void SkipRoundAD();
+
+    void PostInit() override { Instance = this; }
+    void OnCreate() override;
+    void Show() override;
+    void OnBack() override { Pause(); }
+
+protected:
+    virtual void OnLevelClear(bool result, ELoseReason reason);
+
+private:
+    void LayOutSkipButtons(Object& screen);
+    void OnLevelStart(const Game::LevelSession& session);
+    void OfferSkip();
+    Task<> OfferRemoveAds(Game::LevelSession session);
+    void HideOffers();
+
+    Ref<Object> skipRoundBtn;
+    Ref<Object> skipRoundAdBtn;
+    Ref<Object> removeAdBtn;
+    Ref<Object> moreTimeBtn;
+};
+
+namespace Hud {
+void Register();
+}

@@ -1,0 +1,50 @@
+#include "Game/Screens/Level/PausePanel.h"
+
+#include "Game/Economy/LifeService.h"
+#include "Game/Economy/LifeViews.h"
+#include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Look/Look.h"
+#include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Screens/Level/ReplayLevelBoosterButton.h"
+#include "Game/StartUp/FullScreenStateTracker.h"
+
+void PauseStateHandler::OnEnable() {
+    disableState = FullScreenStateTracker::CurrentState;
+    Messenger::Broadcast<EventKey::OnGameStateChanged>(EGameState::Paused);
+}
+
+void PauseStateHandler::OnDisable() {
+    Messenger::Broadcast<EventKey::OnGameStateChanged>(disableState);
+}
+
+void PausePanel::SetUp() {
+    Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    Show();
+}
+
+void PausePanel::Layout() {
+    Root().Add<PauseStateHandler>();
+    const auto card = Look::PopUp(*this, "Paused", {.ribbon = Look::Tone::Blue});
+    Look::Button(card, "Resume", "Resume", Look::Tone::Green).Pulsing().OnClick(this, &PausePanel::Close);
+    Look::Well(card, {Look::Size::Content, 190}).Add<ReplayLevelBoosterButton>().Layout();
+    const auto leave = Look::Well(card, {Look::Size::Content, 190});
+    Look::LeftLabel(leave, "Leave the level", Look::Text::CardBody, {330, 150}).At({-180, 0});
+    UseLifeMarker::Build(Look::PriceButton(leave, "Home", "icons/home", "Home", Look::Tone::Red, Look::Size::HalfButton)
+                             .At({180, 0})
+                             .OnClick(this, &PausePanel::Home));
+}
+
+void PausePanel::Home() {
+    Root().takesTaps = false;
+    overrideBack = true;
+    Messenger::Broadcast<EventKey::OnGameFinished>(*Game::Controller::Instance->CurrentLevelSession, false,
+                                                   ELoseReason::BackHome);
+    LifeService::ConsumeLife(1);
+    Game::Controller::LoadMenuScene().Forget();
+    Messenger::Broadcast<EventKey::SendPlayTimeTracker>("HomePause");
+}
+
+void PausePanel::Deactive() {
+    Panel::Deactive();
+    Messenger::Broadcast<EventKey::OnGamePaused>(false);
+}
