@@ -18,6 +18,11 @@
 #include "Game/Outside/VibrationService.h"
 #include "Game/Puzzle/Board/BoardTemplates.h"
 #include "Game/Puzzle/Boosters/Booster.h"
+#include "Game/Live/GiftCode/GiftCode.h"
+#include "Game/Live/GiftCode/GiftCodeService.h"
+#include "Game/Live/LeaderBoard/LeaderBoard.h"
+#include "Game/Live/LeaderBoard/LeaderBoardService.h"
+#include "Game/Outside/NotificationService.h"
 #include "Game/Puzzle/Effects/Effects.h"
 #include "Game/Puzzle/Flow/Flow.h"
 #include "Game/Puzzle/Tutorials/GameTut.h"
@@ -52,6 +57,10 @@ Service::Services ServiceList() {
         , Service::VibrationService
         , Service::FacebookService
         , Service::EmbraceService
+        , Service::NotificationService
+        , Service::FirestoreService
+        , Service::GiftCodeService
+        , Service::LeaderBoardService
     >();
     // clang-format on
 }
@@ -75,6 +84,8 @@ void Register() {
     Effects::Register();
     Economy::Register();
     CommonScreens::Register();
+    GiftCode::Register();
+    LeaderBoard::Register();
     Level::Register();
     Flow::Register();
     Hud::Register();

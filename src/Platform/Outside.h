@@ -6,8 +6,11 @@ class AdNetwork;
 class Analytics;
 class Attribution;
 class Consent;
+class Documents;
 class Haptics;
+class Http;
 class Mediation;
+class Notifications;
 class Presenter;
 class Review;
 class Social;
@@ -31,6 +34,10 @@ public:
     virtual Analytics& GetAnalytics() = 0;
     virtual Attribution& GetAttribution() = 0;
     virtual Social& GetSocial() = 0;
+    virtual Notifications& GetNotifications() = 0;
+    virtual Documents& GetDocuments() = 0;
+    /// Stands in for the leaderboard's web service where the settings name none.
+    virtual Http& GetLocalBoard() = 0;
 };
 
 /// Those of the current host.

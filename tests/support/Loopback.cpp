@@ -8,7 +8,9 @@
 
 #include <csignal>
 
-Loopback::Loopback(const std::string& body, int delaySeconds) {
+Loopback::Loopback(const std::string& body, int delaySeconds) : Loopback([&](const std::string&) { sleep(delaySeconds); return body; }) {}
+
+Loopback::Loopback(const std::function<std::string(const std::string&)>& reply) {
     std::array<int, 2> channel{};
     if (pipe(channel.data()) != 0) {
         Engine::Fail("No pipe for the loopback server");
@@ -18,10 +20,10 @@ Loopback::Loopback(const std::string& body, int delaySeconds) {
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         httplib::Server server;
-        server.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
-            sleep(delaySeconds);
-            response.set_content(body, "application/json");
-        });
+        const auto serve = [&](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(reply(request.method + " " + request.target), "application/json");
+        };
+        server.Get(".*", serve).Post(".*", serve);
         port = server.bind_to_any_port("127.0.0.1");
         _exit(write(channel[1], &port, sizeof port) > 0 && server.listen_after_bind() ? EXIT_SUCCESS : EXIT_FAILURE);
     }

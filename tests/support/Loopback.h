@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 
-/// A web server on this machine that answers every GET alike. It is a process of its own, so the runs of a `Phone`
+/// A web server on this machine. It is a process of its own, so the runs of a `Phone`
 /// can reach it.
 class Loopback {
 public:
-    /// Sends `body` after that many real seconds.
+    /// Answers each request, such as "GET /a%20b", with what `reply` makes of it.
+    explicit Loopback(const std::function<std::string(const std::string& request)>& reply);
+    /// Sends `body` to everyone, after that many real seconds.
     explicit Loopback(const std::string& body, int delaySeconds = 0);
     Loopback(const Loopback&) = delete;
     ~Loopback();

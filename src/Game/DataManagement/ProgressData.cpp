@@ -2,6 +2,7 @@
 
 #include "Game/DataManagement/Archive.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Live/GiftCode/GiftCodeService.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
 
 namespace DataManagement {
@@ -18,7 +19,13 @@ void ProgressData::Members(Archive& archive) {
 void ProgressData::OnStart() {
     Messenger::AddListener<EventKey::OnFirstLoginOfDay>(this, &ProgressData::OnFirstLogin, Messenger::Permanent);
     Messenger::AddListener<EventKey::OnCheckedIn>(this, &ProgressData::OnCheckedIn, Messenger::Permanent);
+    Messenger::AddListener<EventKey::OnApplyGiftCode>(this, &ProgressData::OnApplyGiftCode, Messenger::Permanent);
     Messenger::AddListener<EventKey::OnGameFinished>(this, &ProgressData::OnGameFinished, Messenger::Permanent);
+}
+
+void ProgressData::OnApplyGiftCode(const GiftCode::Gift& gift) {
+    AppliedGiftCodes.push_back(gift.code);
+    Save();
 }
 
 void ProgressData::PurchaseProduct(std::string id) {

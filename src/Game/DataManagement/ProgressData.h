@@ -7,6 +7,10 @@ namespace Game {
 class LevelSession;
 }
 
+namespace GiftCode {
+class Gift;
+}
+
 namespace DataManagement {
 
 /// Streaks of the main mode, daily counters, and what was bought or redeemed.
@@ -36,6 +40,7 @@ public:
 
 private:
     void OnFirstLogin();
+    void OnApplyGiftCode(const GiftCode::Gift& gift);
     void OnCheckedIn();
     void OnGameFinished(const Game::LevelSession& session, bool won, ELoseReason reason);
 };

@@ -71,6 +71,10 @@ Json Backstage::Read(const std::string& fileName) const {
     return content.is_object() ? content : Json::object();
 }
 
+Json Backstage::ReadOrSeed(const std::string& fileName) const {
+    return std::filesystem::exists(folder / fileName) ? Read(fileName) : Json::parse(std::ifstream(device.assetFolder / "outside" / fileName));
+}
+
 void Backstage::Write(const std::string& fileName, const Json& content) {
     const std::filesystem::path draft = folder / (fileName + ".new");
     if (!(std::ofstream(draft) << content.dump(2) << std::flush)) {

@@ -31,6 +31,8 @@ public:
 
     /// A stand-in's own file, which reads as an empty object when it is missing or damaged, and is replaced whole.
     Json Read(const std::string& fileName) const;
+    /// Until the file has been written, the one of that name in assets/outside.
+    Json ReadOrSeed(const std::string& fileName) const;
     void Write(const std::string& fileName, const Json& content);
 
     /// Throws while the game has not lent its screen.

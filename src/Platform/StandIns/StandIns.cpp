@@ -2,6 +2,9 @@
 
 #include "Platform/StandIns/Forms.h"
 #include "Platform/StandIns/Journalled.h"
+#include "Platform/StandIns/JournalledNotifications.h"
+#include "Platform/StandIns/LocalBoard.h"
+#include "Platform/StandIns/LocalDocuments.h"
 #include "Platform/StandIns/SampleAds.h"
 #include "Platform/StandIns/SampleStore.h"
 
@@ -25,6 +28,9 @@ public:
     Analytics& GetAnalytics() override { return analytics; }
     Attribution& GetAttribution() override { return attribution; }
     Social& GetSocial() override { return social; }
+    Notifications& GetNotifications() override { return notifications; }
+    Documents& GetDocuments() override { return documents; }
+    Http& GetLocalBoard() override { return board; }
 
 private:
     Backstage backstage;
@@ -37,6 +43,9 @@ private:
     JournalledAnalytics analytics{backstage};
     JournalledAttribution attribution{backstage};
     JournalledSocial social{backstage};
+    JournalledNotifications notifications{backstage};
+    LocalDocuments documents{backstage};
+    LocalBoard board{backstage};
 };
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "Game/Live/GiftCode/GiftCodeService.h"
+
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/Utilities/Utility.h"
+#include "Platform/Outside.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+constexpr auto Collection = "GiftCode";
+constexpr auto DataField = "Data";
+constexpr float StoreTimeoutSeconds = 15;
+
+/// Makes a request and gives its answer, or the default value when none comes in time.
+template <class Answer>
+Task<Answer> Ask(std::function<void(std::function<void(Answer)>)> request) {
+    const auto answer = std::make_shared<std::optional<Answer>>();
+    request([answer](Answer value) { answer->emplace(std::move(value)); });
+    const double deadline = Time::Now(Clock::Unscaled) + StoreTimeoutSeconds;
+    co_await WaitUntil([&] { return answer->has_value() || Time::HasReached(deadline, Clock::Unscaled); });
+    co_return answer->value_or(Answer{});
+}
+
+}  // namespace
+
+namespace GiftCode {
+
+Gift Gift::Parse(std::string_view data) {
+    const Json json = Json::parse(data);
+    const Json remain = json.value("remain", Json(0));
+    if (!remain.is_number_integer() || std::abs(remain.get<double>()) > std::numeric_limits<int>::max()) Fail("A gift's \"remain\" must be a whole number");
+    return {.rewards = json.value("rewards", ""), .remain = remain};
+}
+
+std::string Gift::ToJson() const { return Json{{"rewards", rewards}, {"remain", remain}}.dump(); }
+
+}  // namespace GiftCode
+
+namespace Service {
+
+Task<> FirestoreService::OnStarted() {
+    DB = &Platform::Outside().GetDocuments();
+    return {};
+}
+
+Task<FirestoreService::Fields> FirestoreService::GetData(std::string collectionId, std::string documentId) {
+    if (!DB) Fail("The document store has not started");
+    const auto fields = co_await Ask<std::optional<Fields>>([&](auto onDone) { DB->Read(collectionId, documentId, onDone); });
+    if (!fields) Fail("The document store cannot be read");
+    co_return *fields;
+}
+
+Task<bool> FirestoreService::UpdateData(std::string collectionId, std::string documentId, Fields datas) {
+    if (!DB) co_return false;
+    co_return co_await Ask<bool>([&](auto onDone) { DB->Update(collectionId, documentId, datas, onDone); });
+}
+
+Task<GiftCode::IResult> GiftCodeService::RedeemACode(std::string code) {
+    using namespace GiftCode;
+    if (ScriptExtension::Contains(PlayerSave().progressData.AppliedGiftCodes, code)) co_return FailResult{EFailReason::AlreadyApplied};
+    FirestoreService::Fields fields = co_await Get<FirestoreService>().GetData(Collection, code);
+    if (fields[DataField].empty()) co_return FailResult{EFailReason::NotAvailable};
+    Gift gift = Gift::Parse(fields[DataField]);
+    gift.code = code;
+    co_return gift.remain == 0 ? IResult(FailResult{EFailReason::NoCodeLeft}) : IResult(SuccessResult{gift});
+}
+
+Task<bool> GiftCodeService::ApplyGift(GiftCode::Gift gift) {
+    gift.remain = std::max(gift.remain - 1, -std::numeric_limits<int>::max());
+    return Get<FirestoreService>().UpdateData(Collection, gift.code, {{DataField, gift.ToJson()}});
+}
+
+}  // namespace Service

@@ -1,0 +1,105 @@
+#include "Game/Live/LeaderBoard/RankPanel.h"
+
+#include "Engine/Graphics/Font.h"
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Frameworks/UIHandler/WaitingPanel.h"
+#include "Game/Frameworks/Utilities/Text.h"
+#include "Game/Live/LeaderBoard/PlayerNameEditPanel.h"
+#include "Game/Look/Look.h"
+
+namespace {
+constexpr Vec2 RowSize{Look::Size::Content, 124};
+constexpr int OverlayCloseSeconds = 5;
+constexpr float PublicationSettlesInSeconds = 1;
+constexpr int PositionOffTheBoard = 1000;
+/// The own entry's fields are id, score, finish date, name, date and position.
+constexpr std::size_t OwnEntryFields = 6;
+// What a server sends is cut to what the screen can show.
+constexpr std::size_t MostRows = 100;
+constexpr std::size_t LongestScore = 6;
+
+int PlayerScore() { return Game::GlobalProperty::CurrentMainLevel() - 1; }
+
+std::string OneLine(std::string_view text, std::size_t characters) {
+    std::u32string line = Engine::DecodeUtf8(text).substr(0, characters);
+    std::ranges::replace(line, U'\n', U' ');
+    return Engine::EncodeUtf8(line);
+}
+
+}  // namespace
+
+void LeaderBoardPlayerRow::Layout(bool isOwn) {
+    Root().Sized(RowSize).SetActive(false);
+    (isOwn ? Look::Plate(Root(), RowSize, Look::Tone::Green) : Look::ListRow(Root(), RowSize)).Stretch();
+    const Look::Text style = isOwn ? Look::Text::Body : Look::Text::CardBody;
+    medal = Look::Icon(Root(), {}, 84).At(Anchor::Left, {64, 6});
+    text = Look::LeftLabel(Root(), "", style, {440, 90}).At(Anchor::Left, {340, 6});
+    scoreText = Look::Label(Root(), "", style, {120, 70}).At(Anchor::Right, {-130, 6});
+    Look::Icon(Root(), "icons/star", 52).At(Anchor::Right, {-48, 8});
+}
+
+void LeaderBoardPlayerRow::Fill(int rank, std::string_view player, std::string_view score) {
+    text->SetText(fmt::format("{0}. {1}", rank, OneLine(player, PlayerNameEditPanel::LongestName)));
+    scoreText->SetText(OneLine(score, LongestScore));
+    medal->sprite = rank >= 1 && rank <= 3 ? fmt::format("emoji/medal{}", rank) : "kit/knob";
+    Root().SetActive(true);
+}
+
+void RankPanel::Layout() {
+    const auto card = Look::PopUp(*this, "Leaderboard");
+    Look::Label(card, "Levels completed", Look::Text::CardSmall);
+    const auto well = Look::Well(card, {Look::Size::Content + 32, 940});
+    pool = Look::ScrollList(well, {Look::Size::Content, 920}, 12).content.Add<Game::Pooling::PoolHandler>();
+    pool->AddTemplate<LeaderBoardPlayerRow>(false);
+    playerRow = Look::Box(Look::Box(card, RowSize)).Add<LeaderBoardPlayerRow>();
+    playerRow->Layout(true);
+}
+
+Task<> RankPanel::SetUp() {
+    if (!PlayerSave().userData.UserName().empty()) {
+        co_await FetchList();
+    } else if (co_await AskForName()) {
+        co_await PublishAndFetchScore();
+    } else {
+        co_return Destroy();
+    }
+    UpdatePlayerScore().Forget();
+    Show();
+}
+
+Task<bool> RankPanel::AskForName() {
+    const auto prompt = co_await UI::PanelManager::Open<PlayerNameEditPanel>(UI::Key::PlayerNameEditPanel, nullptr);
+    co_await prompt->WaitForClose();
+    co_return !PlayerSave().userData.UserName().empty();
+}
+
+Task<> RankPanel::PublishAndFetchScore() {
+    co_await WaitingPanel::ShowAsync(1, OverlayCloseSeconds);
+    co_await Service::Get<Service::LeaderBoardService>().PublishScore(PlayerScore(), DateTime::DeviceUtcNow().ToLocalTime().Ticks());
+    co_await Delay(PublicationSettlesInSeconds, WhileAlive());
+    co_await FetchList();
+}
+
+Task<> RankPanel::FetchList() {
+    co_await WaitingPanel::ShowAsync(1, OverlayCloseSeconds);
+    const auto board = co_await WithCancellation(Service::Get<Service::LeaderBoardService>().GetLeaderBoard(), WhileAlive());
+    WaitingPanel::Hide();
+    if (!board || board->entry.empty()) co_return;
+    pool->Clear();
+    for (const auto& entry : std::span(board->entry).first(std::min(board->entry.size(), MostRows))) pool->Get<LeaderBoardPlayerRow>().SetUp(entry);
+}
+
+Task<> RankPanel::UpdatePlayerScore() {
+    const auto reply = co_await WithCancellation(Service::Get<Service::LeaderBoardService>().GetRank(), WhileAlive());
+    std::optional<int> position = PositionOffTheBoard;
+    if (reply) {
+        // A bar in the player's name adds fields before the position.
+        const std::vector<std::string> fields = Split(*reply, '|');
+        const bool hasBarsInName = reply->find(PlayerSave().userData.UserName()) != reply->npos;
+        const std::size_t index = OwnEntryFields - 1 + (hasBarsInName ? std::ranges::count(PlayerSave().userData.UserName(), '|') : 0);
+        position = index < fields.size() ? ParseInt(fields[index]) : std::nullopt;
+    }
+    if (position && *position >= 0 && *position < std::numeric_limits<int>::max()) playerRow->SetUp(*position + 1, PlayerSave().userData.UserName(), PlayerScore());
+}
