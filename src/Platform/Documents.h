@@ -15,9 +15,11 @@ public:
     virtual ~Documents() = default;
 
     /// Answers with no fields for a missing document, and with none when the store cannot be read.
-    virtual void Read(const std::string& collection, const std::string& id, std::function<void(std::optional<Fields>)> onDone) = 0;
+    virtual void Read(const std::string& collection, const std::string& id,
+                      std::function<void(std::optional<Fields>)> onDone) = 0;
     /// Changes those fields of an existing document.
-    virtual void Update(const std::string& collection, const std::string& id, Fields fields, std::function<void(bool updated)> onDone) = 0;
+    virtual void Update(const std::string& collection, const std::string& id, Fields fields,
+                        std::function<void(bool updated)> onDone) = 0;
 };
 
 }  // namespace Platform

@@ -24,7 +24,8 @@ public:
     virtual bool HasPermission(const std::string& permission) const = 0;
     virtual void RequestPermission(const std::string& permission) = 0;
     /// Returns the notification's id.
-    virtual int Schedule(const std::string& channelId, const std::string& title, const std::string& text, double inSeconds) = 0;
+    virtual int Schedule(const std::string& channelId, const std::string& title, const std::string& text,
+                         double inSeconds) = 0;
     virtual bool IsDelivered(int id) const = 0;
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;

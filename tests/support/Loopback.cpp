@@ -8,7 +8,11 @@
 
 #include <csignal>
 
-Loopback::Loopback(const std::string& body, int delaySeconds) : Loopback([&](const std::string&) { sleep(delaySeconds); return body; }) {}
+Loopback::Loopback(const std::string& body, int delaySeconds)
+    : Loopback([&](const std::string&) {
+          sleep(delaySeconds);
+          return body;
+      }) {}
 
 Loopback::Loopback(const std::function<std::string(const std::string&)>& reply) {
     std::array<int, 2> channel{};

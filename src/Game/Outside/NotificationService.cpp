@@ -12,7 +12,9 @@ constexpr int DefaultImportance = 3;
 constexpr int FirstLoudHour = 10;
 constexpr float RemindersAfterSeconds = 60;
 
-Platform::Notifications& System() { return Platform::Outside().GetNotifications(); }
+Platform::Notifications& System() {
+    return Platform::Outside().GetNotifications();
+}
 
 Notification::NotificationData ReadReminders() {
     constexpr auto File = "config/notifications.json";
@@ -29,29 +31,38 @@ Notification::NotificationData ReadReminders() {
 namespace Notification {
 
 void AndroidNotificationService::Init() {
-    System().RegisterChannel({channelID, "Tormelk", "Generic notifications", DefaultImportance, "Game", "Notification"});
+    System().RegisterChannel(
+        {channelID, "Tormelk", "Generic notifications", DefaultImportance, "Game", "Notification"});
     System().onReceived = [] { System().CancelAll(); };
 }
 
-int AndroidNotificationService::CreateNotification(const std::string& title, const std::string& message, TimeSpan timeSpan) {
+int AndroidNotificationService::CreateNotification(const std::string& title, const std::string& message,
+                                                   TimeSpan timeSpan) {
     return System().Schedule(channelID, title, message, timeSpan.TotalSeconds());
 }
 
 void AndroidNotificationService::CancelNotification(int id) {
-    if (System().IsDelivered(id)) System().Cancel(id);
+    if (System().IsDelivered(id)) {
+        System().Cancel(id);
+    }
 }
 
-void AndroidNotificationService::CancelAll() { System().CancelAll(); }
+void AndroidNotificationService::CancelAll() {
+    System().CancelAll();
+}
 
 void AndroidNotificationService::CheckLastNotification() {
-    if (System().WasOpenedFromNotification()) EventBuilder::Create("NotificationOpen").Push();
+    if (System().WasOpenedFromNotification()) {
+        EventBuilder::Create("NotificationOpen").Push();
+    }
 }
 
 void NotificationData::Create(Service::NotificationService& controller) {
     previousNotiIds.clear();
     for (const int minutes : times) {
         const std::string title = ScriptExtension::Random(titles);
-        previousNotiIds.push_back(controller.PushNotification(title, ScriptExtension::Random(messages), TimeSpan::FromMinutes(minutes)));
+        previousNotiIds.push_back(
+            controller.PushNotification(title, ScriptExtension::Random(messages), TimeSpan::FromMinutes(minutes)));
     }
 }
 
@@ -82,7 +93,9 @@ Task<> NotificationService::OnStarted() {
         CreateNotifications();
     });
     try {
-        if (!System().HasPermission(PERMISSION)) System().RequestPermission(PERMISSION);
+        if (!System().HasPermission(PERMISSION)) {
+            System().RequestPermission(PERMISSION);
+        }
     } catch (const std::exception& failure) {
         Log::Info("{}", failure.what());
     }

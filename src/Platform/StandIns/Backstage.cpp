@@ -72,7 +72,9 @@ Json Backstage::Read(const std::string& fileName) const {
 }
 
 Json Backstage::ReadOrSeed(const std::string& fileName) const {
-    return std::filesystem::exists(folder / fileName) ? Read(fileName) : Json::parse(std::ifstream(device.assetFolder / "outside" / fileName));
+    return std::filesystem::exists(folder / fileName)
+               ? Read(fileName)
+               : Json::parse(std::ifstream(device.assetFolder / "outside" / fileName));
 }
 
 void Backstage::Write(const std::string& fileName, const Json& content) {

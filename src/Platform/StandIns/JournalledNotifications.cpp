@@ -8,7 +8,13 @@ constexpr auto Service = "notifications";
 }
 
 void JournalledNotifications::RegisterChannel(const Channel& channel) {
-    backstage.Note(Service, "channel", {{"id", channel.id}, {"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}, {"group", channel.groupId}, {"groupName", channel.groupName}});
+    backstage.Note(Service, "channel",
+                   {{"id", channel.id},
+                    {"name", channel.name},
+                    {"description", channel.description},
+                    {"importance", channel.importance},
+                    {"group", channel.groupId},
+                    {"groupName", channel.groupName}});
 }
 
 void JournalledNotifications::RequestPermission(const std::string& permission) {
@@ -16,16 +22,24 @@ void JournalledNotifications::RequestPermission(const std::string& permission) {
     granted = permission;
 }
 
-int JournalledNotifications::Schedule(const std::string& channelId, const std::string& title, const std::string& text, double inSeconds) {
+int JournalledNotifications::Schedule(const std::string& channelId, const std::string& title, const std::string& text,
+                                      double inSeconds) {
     const int id = ++lastId;
     isDeliveredById[id] = false;
-    backstage.Note(Service, "schedule", {{"id", id}, {"channel", channelId}, {"title", title}, {"text", text}, {"inSeconds", inSeconds}});
-    backstage.Later([this, id] {
-            if (!isDeliveredById.contains(id)) return;
+    backstage.Note(Service, "schedule",
+                   {{"id", id}, {"channel", channelId}, {"title", title}, {"text", text}, {"inSeconds", inSeconds}});
+    backstage.Later(
+        [this, id] {
+            if (!isDeliveredById.contains(id)) {
+                return;
+            }
             isDeliveredById[id] = true;
             backstage.Note(Service, "deliver", {{"id", id}});
-            if (onReceived) onReceived();
-        }, inSeconds);
+            if (onReceived) {
+                onReceived();
+            }
+        },
+        inSeconds);
     return id;
 }
 
@@ -39,6 +53,8 @@ void JournalledNotifications::CancelAll() {
     backstage.Note(Service, "cancelAll");
 }
 
-bool JournalledNotifications::WasOpenedFromNotification() { return backstage.CurrentScript().Value("openedFromNotification", false); }
+bool JournalledNotifications::WasOpenedFromNotification() {
+    return backstage.CurrentScript().Value("openedFromNotification", false);
+}
 
 }  // namespace Platform::StandIns

@@ -15,7 +15,8 @@ public:
     void RegisterChannel(const Channel& channel) override;
     bool HasPermission(const std::string& permission) const override { return granted == permission; }
     void RequestPermission(const std::string& permission) override;
-    int Schedule(const std::string& channelId, const std::string& title, const std::string& text, double inSeconds) override;
+    int Schedule(const std::string& channelId, const std::string& title, const std::string& text,
+                 double inSeconds) override;
     bool IsDelivered(int id) const override { return isDeliveredById.contains(id) && isDeliveredById.at(id); }
     void Cancel(int id) override;
     void CancelAll() override;

@@ -27,7 +27,9 @@ std::vector<std::string> Segments(std::string_view path) {
     return segments;
 }
 
-long ScoreOf(const Json& entry) { return std::strtol(entry.value("score", "").c_str(), nullptr, 10); }
+long ScoreOf(const Json& entry) {
+    return std::strtol(entry.value("score", "").c_str(), nullptr, 10);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ void LocalBoard::Send(const HttpRequest& request, std::function<void(HttpRespons
     backstage.Answer("leaderboard", [this, path = request.url, onDone](const std::string& outcome) {
         HttpResponse response{.error = outcome};
         try {
-            if (outcome == Backstage::Ok) response = Serve(path);
+            if (outcome == Backstage::Ok) {
+                response = Serve(path);
+            }
         } catch (const std::exception& failure) {
             response.error = failure.what();
         }
@@ -49,14 +53,17 @@ HttpResponse LocalBoard::Serve(const std::string& path) {
     const auto isPlayer = [&](const Json& entry) { return entry.value("name", "") == segments.at(1); };
     if (segments.at(0) == "add") {
         std::erase_if(entries, isPlayer);
-        entries.push_back({{"name", segments.at(1)}, {"score", segments.at(2)}, {"text", segments.at(4)}, {"date", segments.at(3)}});
+        entries.push_back(
+            {{"name", segments.at(1)}, {"score", segments.at(2)}, {"text", segments.at(4)}, {"date", segments.at(3)}});
         std::ranges::stable_sort(entries, std::greater(), ScoreOf);
         backstage.Write(File, {{"entry", entries}});
         return {"OK"};
     }
     if (segments.at(0) == "pipe-get") {
         const auto own = std::ranges::find_if(entries, isPlayer);
-        return {own == entries.end() ? "" : fmt::format("{}|{}|0||{}|{}", segments[1], ScoreOf(*own), own->value("date", ""), own - entries.begin())};
+        return {own == entries.end() ? ""
+                                     : fmt::format("{}|{}|0||{}|{}", segments[1], ScoreOf(*own), own->value("date", ""),
+                                                   own - entries.begin())};
     }
     return {Json{{"dreamlo", {{"leaderboard", {{"entry", entries}}}}}}.dump()};
 }

@@ -7,31 +7,44 @@ namespace {
 constexpr auto File = "documents.json";
 
 Json* FindDocument(Json& store, const std::string& collection, const std::string& id) {
-    const bool exists = store.contains(collection) && store[collection].contains(id) && store[collection][id].is_object();
+    const bool exists =
+        store.contains(collection) && store[collection].contains(id) && store[collection][id].is_object();
     return exists ? &store[collection][id] : nullptr;
 }
 
 }  // namespace
 
-void LocalDocuments::Read(const std::string& collection, const std::string& id, std::function<void(std::optional<Fields>)> onDone) {
+void LocalDocuments::Read(const std::string& collection, const std::string& id,
+                          std::function<void(std::optional<Fields>)> onDone) {
     backstage.Answer("documents.read", [=, this](const std::string& outcome) {
-        if (outcome != Backstage::Ok) return onDone(std::nullopt);
+        if (outcome != Backstage::Ok) {
+            return onDone(std::nullopt);
+        }
         Json store = backstage.ReadOrSeed(File);
         Fields fields;
         if (const Json* document = FindDocument(store, collection, id)) {
-            for (const auto& [name, value] : document->items()) fields[name] = value.is_string() ? value.get<std::string>() : value.dump();
+            for (const auto& [name, value] : document->items()) {
+                fields[name] = value.is_string() ? value.get<std::string>() : value.dump();
+            }
         }
         onDone(fields);
     });
 }
 
-void LocalDocuments::Update(const std::string& collection, const std::string& id, Fields fields, std::function<void(bool)> onDone) {
+void LocalDocuments::Update(const std::string& collection, const std::string& id, Fields fields,
+                            std::function<void(bool)> onDone) {
     backstage.Answer("documents.update", [=, this](const std::string& outcome) {
         Json store = backstage.ReadOrSeed(File);
         Json* document = FindDocument(store, collection, id);
-        if (outcome != Backstage::Ok || !document) return onDone(false);
+        if (outcome != Backstage::Ok || !document) {
+            return onDone(false);
+        }
         document->update(Json(fields));
-        try { backstage.Write(File, store); } catch (const std::exception&) { return onDone(false); }
+        try {
+            backstage.Write(File, store);
+        } catch (const std::exception&) {
+            return onDone(false);
+        }
         onDone(true);
     });
 }

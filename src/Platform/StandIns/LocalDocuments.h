@@ -10,8 +10,10 @@ class LocalDocuments final : public Documents {
 public:
     explicit LocalDocuments(Backstage& shared) : backstage(shared) {}
 
-    void Read(const std::string& collection, const std::string& id, std::function<void(std::optional<Fields>)> onDone) override;
-    void Update(const std::string& collection, const std::string& id, Fields fields, std::function<void(bool)> onDone) override;
+    void Read(const std::string& collection, const std::string& id,
+              std::function<void(std::optional<Fields>)> onDone) override;
+    void Update(const std::string& collection, const std::string& id, Fields fields,
+                std::function<void(bool)> onDone) override;
 
 private:
     Backstage& backstage;

@@ -3,4 +3,6 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/GiftCode/RedeemGiftCodePanel.h"
 
-void GiftCode::Register() { UI::RegisterScreen<RedeemGiftCodePanel>(UI::Key::RedeemGiftCodePanel); }
+void GiftCode::Register() {
+    UI::RegisterScreen<RedeemGiftCodePanel>(UI::Key::RedeemGiftCodePanel);
+}

@@ -28,11 +28,15 @@ namespace GiftCode {
 Gift Gift::Parse(std::string_view data) {
     const Json json = Json::parse(data);
     const Json remain = json.value("remain", Json(0));
-    if (!remain.is_number_integer() || std::abs(remain.get<double>()) > std::numeric_limits<int>::max()) Fail("A gift's \"remain\" must be a whole number");
+    if (!remain.is_number_integer() || std::abs(remain.get<double>()) > std::numeric_limits<int>::max()) {
+        Fail("A gift's \"remain\" must be a whole number");
+    }
     return {.rewards = json.value("rewards", ""), .remain = remain};
 }
 
-std::string Gift::ToJson() const { return Json{{"rewards", rewards}, {"remain", remain}}.dump(); }
+std::string Gift::ToJson() const {
+    return Json{{"rewards", rewards}, {"remain", remain}}.dump();
+}
 
 }  // namespace GiftCode
 
@@ -44,22 +48,33 @@ Task<> FirestoreService::OnStarted() {
 }
 
 Task<FirestoreService::Fields> FirestoreService::GetData(std::string collectionId, std::string documentId) {
-    if (!DB) Fail("The document store has not started");
-    const auto fields = co_await Ask<std::optional<Fields>>([&](auto onDone) { DB->Read(collectionId, documentId, onDone); });
-    if (!fields) Fail("The document store cannot be read");
+    if (!DB) {
+        Fail("The document store has not started");
+    }
+    const auto fields =
+        co_await Ask<std::optional<Fields>>([&](auto onDone) { DB->Read(collectionId, documentId, onDone); });
+    if (!fields) {
+        Fail("The document store cannot be read");
+    }
     co_return *fields;
 }
 
 Task<bool> FirestoreService::UpdateData(std::string collectionId, std::string documentId, Fields datas) {
-    if (!DB) co_return false;
+    if (!DB) {
+        co_return false;
+    }
     co_return co_await Ask<bool>([&](auto onDone) { DB->Update(collectionId, documentId, datas, onDone); });
 }
 
 Task<GiftCode::IResult> GiftCodeService::RedeemACode(std::string code) {
     using namespace GiftCode;
-    if (ScriptExtension::Contains(PlayerSave().progressData.AppliedGiftCodes, code)) co_return FailResult{EFailReason::AlreadyApplied};
+    if (ScriptExtension::Contains(PlayerSave().progressData.AppliedGiftCodes, code)) {
+        co_return FailResult{EFailReason::AlreadyApplied};
+    }
     FirestoreService::Fields fields = co_await Get<FirestoreService>().GetData(Collection, code);
-    if (fields[DataField].empty()) co_return FailResult{EFailReason::NotAvailable};
+    if (fields[DataField].empty()) {
+        co_return FailResult{EFailReason::NotAvailable};
+    }
     Gift gift = Gift::Parse(fields[DataField]);
     gift.code = code;
     co_return gift.remain == 0 ? IResult(FailResult{EFailReason::NoCodeLeft}) : IResult(SuccessResult{gift});

@@ -31,8 +31,12 @@ void RedeemGiftCodePanel::Layout() {
 
 Task<> RedeemGiftCodePanel::Redeem() {
     const std::string code = input->Text();
-    if (code.empty()) co_return QuickNoticePopUp::Open("Fill in your GiftCode");
-    if (isRedeeming) co_return;
+    if (code.empty()) {
+        co_return QuickNoticePopUp::Open("Fill in your GiftCode");
+    }
+    if (isRedeeming) {
+        co_return;
+    }
     const ScopeGuard redeeming = ScopeGuard::Raise(isRedeeming);
     co_await WaitingPanel::ShowAsync(1, OverlayCloseSeconds);
     std::string notice = FailureNotice;
@@ -42,7 +46,9 @@ Task<> RedeemGiftCodePanel::Redeem() {
         Log::Info("A gift code could not be read: {}", failure.what());
     }
     WaitingPanel::Hide();
-    if (!notice.empty()) QuickNoticePopUp::Open(notice);
+    if (!notice.empty()) {
+        QuickNoticePopUp::Open(notice);
+    }
 }
 
 Task<std::string> RedeemGiftCodePanel::OnRedeemed(GiftCode::IResult result) {
@@ -53,7 +59,9 @@ Task<std::string> RedeemGiftCodePanel::OnRedeemed(GiftCode::IResult result) {
     }
     Log::Info("REDEMM CODE: True TRUE");
     const GiftCode::Gift& gift = std::get<GiftCode::SuccessResult>(result).gift;
-    if (!co_await Service::Get<Service::GiftCodeService>().ApplyGift(gift)) co_return FailureNotice;
+    if (!co_await Service::Get<Service::GiftCodeService>().ApplyGift(gift)) {
+        co_return FailureNotice;
+    }
     GrantRewards(gift);
     Messenger::Broadcast<EventKey::OnApplyGiftCode>(gift);
     co_return "";

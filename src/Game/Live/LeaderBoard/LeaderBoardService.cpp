@@ -28,9 +28,12 @@ std::string AsSegment(std::string_view value) {
 /// None for a failure, an empty reply or an error text.
 Task<std::optional<std::string>> SendRequest(std::string base, std::string path, Method method) {
     try {
-        Platform::Http* server = base.empty() ? &Platform::Outside().GetLocalBoard() : Platform::Host::Current().http.get();
+        Platform::Http* server =
+            base.empty() ? &Platform::Outside().GetLocalBoard() : Platform::Host::Current().http.get();
         const std::string reply = co_await Engine::HttpSend({base + path, TimeoutSeconds, method}, server);
-        if (!reply.empty() && !Trim(reply).starts_with("ERROR")) co_return reply;
+        if (!reply.empty() && !Trim(reply).starts_with("ERROR")) {
+            co_return reply;
+        }
     } catch (const std::exception& failure) {
         Log::Info("{}", failure.what());
     }
@@ -39,7 +42,10 @@ Task<std::optional<std::string>> SendRequest(std::string base, std::string path,
 
 std::string TextAt(const Json& entry, const char* member) {
     const auto found = entry.find(member);
-    return found == entry.end() ? "" : found->is_string() ? found->get<std::string>() : found->is_number() ? found->dump() : "";
+    return found == entry.end() ? ""
+           : found->is_string() ? found->get<std::string>()
+           : found->is_number() ? found->dump()
+                                : "";
 }
 
 }  // namespace
@@ -48,22 +54,32 @@ std::optional<DownloadData> DownloadData::Parse(std::string_view reply) {
     const Json document = Json::parse(reply, nullptr, false);
     const Json* level = &document;
     for (const char* member : {"dreamlo", "leaderboard", "entry"}) {
-        if (!level->contains(member)) return std::nullopt;
+        if (!level->contains(member)) {
+            return std::nullopt;
+        }
         level = &level->at(member);
     }
-    if (!level->is_array()) return std::nullopt;
+    if (!level->is_array()) {
+        return std::nullopt;
+    }
     DownloadData board;
     for (const Json& row : *level) {
-        if (!row.is_object()) return std::nullopt;
-        board.entry.push_back({static_cast<int>(board.entry.size()) + 1, TextAt(row, "name"), TextAt(row, "score"), TextAt(row, "text"), TextAt(row, "date")});
+        if (!row.is_object()) {
+            return std::nullopt;
+        }
+        board.entry.push_back({static_cast<int>(board.entry.size()) + 1, TextAt(row, "name"), TextAt(row, "score"),
+                               TextAt(row, "text"), TextAt(row, "date")});
     }
     return board;
 }
 
 Task<bool> Controller::PublishScore(int score, std::int64_t finishDate) const {
     const DataManagement::UserData& user = PlayerSave().userData;
-    if (user.id.empty()) co_return false;
-    const std::string path = fmt::format("/add/{0}/{1}/{2}/{3}", AsSegment(user.id), score, finishDate, AsSegment(user.UserName()));
+    if (user.id.empty()) {
+        co_return false;
+    }
+    const std::string path =
+        fmt::format("/add/{0}/{1}/{2}/{3}", AsSegment(user.id), score, finishDate, AsSegment(user.UserName()));
     co_return (co_await SendRequest(postUrl, path, Method::Post)).has_value();
 }
 

@@ -24,7 +24,8 @@ struct DownloadData {
 /// access code. With an empty base address the local board answers.
 class Controller {
 public:
-    Controller(std::string writeBase, std::string readBase) : postUrl(std::move(writeBase)), getUrl(std::move(readBase)) {}
+    Controller(std::string writeBase, std::string readBase)
+        : postUrl(std::move(writeBase)), getUrl(std::move(readBase)) {}
 
     Task<bool> PublishScore(int score, std::int64_t finishDate) const;
     Task<std::optional<DownloadData>> GetLeaderBoard() const;

@@ -21,7 +21,9 @@ void PlayerNameEditPanel::Layout() {
 
 void PlayerNameEditPanel::Apply() {
     const std::string name = input->Text();
-    if (name.empty() || IsHiding()) return;
+    if (name.empty() || IsHiding()) {
+        return;
+    }
     PlayerSave().userData.SetUserName(name);
     Service::PlayerDataService::Save();
     Close();

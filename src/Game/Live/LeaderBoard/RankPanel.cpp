@@ -20,7 +20,9 @@ constexpr std::size_t OwnEntryFields = 6;
 constexpr std::size_t MostRows = 100;
 constexpr std::size_t LongestScore = 6;
 
-int PlayerScore() { return Game::GlobalProperty::CurrentMainLevel() - 1; }
+int PlayerScore() {
+    return Game::GlobalProperty::CurrentMainLevel() - 1;
+}
 
 std::string OneLine(std::string_view text, std::size_t characters) {
     std::u32string line = Engine::DecodeUtf8(text).substr(0, characters);
@@ -77,18 +79,24 @@ Task<bool> RankPanel::AskForName() {
 
 Task<> RankPanel::PublishAndFetchScore() {
     co_await WaitingPanel::ShowAsync(1, OverlayCloseSeconds);
-    co_await Service::Get<Service::LeaderBoardService>().PublishScore(PlayerScore(), DateTime::DeviceUtcNow().ToLocalTime().Ticks());
+    co_await Service::Get<Service::LeaderBoardService>().PublishScore(PlayerScore(),
+                                                                      DateTime::DeviceUtcNow().ToLocalTime().Ticks());
     co_await Delay(PublicationSettlesInSeconds, WhileAlive());
     co_await FetchList();
 }
 
 Task<> RankPanel::FetchList() {
     co_await WaitingPanel::ShowAsync(1, OverlayCloseSeconds);
-    const auto board = co_await WithCancellation(Service::Get<Service::LeaderBoardService>().GetLeaderBoard(), WhileAlive());
+    const auto board =
+        co_await WithCancellation(Service::Get<Service::LeaderBoardService>().GetLeaderBoard(), WhileAlive());
     WaitingPanel::Hide();
-    if (!board || board->entry.empty()) co_return;
+    if (!board || board->entry.empty()) {
+        co_return;
+    }
     pool->Clear();
-    for (const auto& entry : std::span(board->entry).first(std::min(board->entry.size(), MostRows))) pool->Get<LeaderBoardPlayerRow>().SetUp(entry);
+    for (const auto& entry : std::span(board->entry).first(std::min(board->entry.size(), MostRows))) {
+        pool->Get<LeaderBoardPlayerRow>().SetUp(entry);
+    }
 }
 
 Task<> RankPanel::UpdatePlayerScore() {
@@ -98,8 +106,11 @@ Task<> RankPanel::UpdatePlayerScore() {
         // A bar in the player's name adds fields before the position.
         const std::vector<std::string> fields = Split(*reply, '|');
         const bool hasBarsInName = reply->find(PlayerSave().userData.UserName()) != reply->npos;
-        const std::size_t index = OwnEntryFields - 1 + (hasBarsInName ? std::ranges::count(PlayerSave().userData.UserName(), '|') : 0);
+        const std::size_t index =
+            OwnEntryFields - 1 + (hasBarsInName ? std::ranges::count(PlayerSave().userData.UserName(), '|') : 0);
         position = index < fields.size() ? ParseInt(fields[index]) : std::nullopt;
     }
-    if (position && *position >= 0 && *position < std::numeric_limits<int>::max()) playerRow->SetUp(*position + 1, PlayerSave().userData.UserName(), PlayerScore());
+    if (position && *position >= 0 && *position < std::numeric_limits<int>::max()) {
+        playerRow->SetUp(*position + 1, PlayerSave().userData.UserName(), PlayerScore());
+    }
 }
