@@ -1,5 +1,6 @@
 #include "Game/App.h"
 
+#include "Game/Developer/Developer.h"
 #include "Game/Ads/AdService.h"
 #include "Game/Ads/Ads.h"
 #include "Game/Ads/ConsentServices.h"
@@ -84,6 +85,7 @@ void Register() {
     Ads::Register();
     Store::Register();
     Trackers::Register();
+    Developer::Register();
     Effects::Register();
     Economy::Register();
     CommonScreens::Register();

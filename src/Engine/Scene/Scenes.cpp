@@ -93,6 +93,8 @@ Object& Scenes::Build(Object& parent, std::string name, const Template& build) {
 void Scenes::DestroyAll() {
     Active().Destroy();
     World().Destroy();
+    // Freeing an object cancels those who wait for it, so they must still exist.
+    Steps::EndFrame();
     AbandonTasks();
     Steps::EndFrame();
     AbandonTasks();

@@ -1,5 +1,6 @@
 #include "Game/Ads/AdBreakPanel.h"
 
+#include "Game/Store/PurchaseButton.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/Observer/Messenger.h"
@@ -29,7 +30,7 @@ void AdBreakPanel::Hide() {
 void AdBreakPanel::Layout() {
     using Look::Text;
     Root().SetActive(false);
-    Root().Add<Engine::Canvas>(Look::Order::Tokens);
+    Root().Add<Engine::Canvas>(Look::Order::Banner + 1);
     Look::Backdrop(Root());
     Look::Rays(Root(), 1700).At({0, 260});
     const auto content = Look::Column(Look::SafeArea(Root()), 36);
@@ -38,6 +39,9 @@ void AdBreakPanel::Layout() {
     Look::Label(content, "Stretch your fingers!", Text::Heading);
     timeText =
         Look::Label(Look::Plate(content, {200, 200}, Look::Tone::Violet), "", Text::Hero).Stretch({.bottom = 16});
+    const auto offer = Look::ListRow(content, {Look::Size::CardWidth, 180});
+    Look::Icon(offer, "items/no-ads", 130).At(Anchor::Left, {96, 4});
+    IAP::PurchaseButton::Build(offer, "RemoveAds", {300, 120}).At(Anchor::Right, {-176, 4})->titleText = Look::LeftLabel(offer, "", Text::CardHeading, {400, 80}).At(Anchor::Left, {380, 4});
     continueButton = Look::Button(Look::Box(content, Look::Size::HalfButton), "Continue", "Continue", Look::Tone::Blue,
                                   Look::Size::HalfButton)
                          .OnClick(this, &AdBreakPanel::Continue)

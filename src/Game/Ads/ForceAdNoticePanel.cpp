@@ -1,5 +1,6 @@
 #include "Game/Ads/ForceAdNoticePanel.h"
 
+#include "Game/Ads/NativeAdBanner.h"
 #include "Game/Look/Look.h"
 
 namespace {
@@ -21,6 +22,7 @@ void ForceAdNoticePanel::Layout() {
         .WithoutCoolDown()
         .OnClick(this, &ForceAdNoticePanel::Continue);
     Look::TextButton(card, "Decline", "Not this time").OnClick(this, &ForceAdNoticePanel::CloseWithoutAd);
+    NativeAdPlaceHolder::AddTo(card.screen);
 }
 
 void ForceAdNoticePanel::Continue() {

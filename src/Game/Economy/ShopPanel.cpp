@@ -1,5 +1,7 @@
 #include "Game/Economy/ShopPanel.h"
 
+#include "Game/Screens/Common/TabHandler.h"
+#include "Game/Store/ShopContent.h"
 #include "Game/Economy/Counters.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -15,11 +17,13 @@ Task<Ref<ShopPanel>> ShopPanel::OpenWithNotice(std::string notice) {
     co_return shop;
 }
 
-void ShopPanel::SetUp(int /*tabIndex*/) {
+void ShopPanel::SetUp(int tabIndex) {
     Show();
+    Root().GetInChildren<UI::TabHandler>()->SetTab(tabIndex);
 }
 
 void ShopPanel::Layout() {
     const auto page = Look::Page(*this, "Shop", Look::Tone::Red, Counters::TopBarHeight);
     Counters::TopBar(page.screen, Counters::Plus::None);
+    Assets::Load<ShopContent>(ShopContent::Address)->Build(page);
 }

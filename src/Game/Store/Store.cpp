@@ -1,8 +1,23 @@
 #include "Game/Store/Store.h"
 
+#include "Game/Store/GameEventListenner.h"
+#include "Game/Frameworks/GameConfig/DataAsset.h"
+#include "Game/Frameworks/SceneLoader/SceneKey.h"
+#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Store/Catalogue.h"
+#include "Game/Store/IAPRewardListenner.h"
 #include "Game/Store/IAPService.h"
+#include "Game/Store/RemoveAdOfferPanel.h"
+#include "Game/Store/ShopContent.h"
 
 void Store::Register() {
     Assets::Register<IAPPackageSO>(Service::IAPService::IAP_PACKAGE_PATH, IAPPackageSO::FromTable);
+    RegisterDataAsset(ShopContent::Address, "config/shop.json", ShopContent::Parse);
+    UI::RegisterScreen<RemoveAdOfferPanel>(UI::Key::RemoveAdOfferPanel);
+    Scenes::Place(SceneKey::MENU, "Purchases", [](Object& root) {
+        root.Add<IAPRewardListenner>();
+        root.Add<SubscriptionVerifier>();
+        root.Add<GameEventListenner>();
+    });
 }

@@ -49,5 +49,5 @@ void AdRevenueTracker::Release() {
     const ImpressionData newest = std::move(stack.back());
     stack.pop_back();
     Log::Write(newest.ToString());
-    sendRevenueEvent(newest, Game::GlobalProperty::CurrentMainLevel(), 1);
+    sendRevenueEvent(newest, Game::GlobalProperty::CurrentLevel(), Game::GlobalProperty::CurrentRound());
 }

@@ -87,7 +87,7 @@ void AdAlertTracker::OnDisable() {
 void AdAlertTracker::Send(const std::string& action) {
     EventBuilder::Create("AlertForcedAds")
         .Add("Action", action)
-        .Add("Level", ScriptExtension::ConvertToLevelFormat(Game::GlobalProperty::CurrentMainLevel(), 3))
+        .Add("Level", ScriptExtension::ConvertToLevelFormat(Game::GlobalProperty::CurrentLevel(), 3))
         .Push();
     EventBuilder::Create("AlertForcedAds_" + action).Push();
 }

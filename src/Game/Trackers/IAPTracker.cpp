@@ -44,8 +44,8 @@ void IAPTracker::OnPurchaseCancelled(const std::string& productID, const std::st
 }
 
 void IAPTracker::OnPurchased(const IAP::Product& product) {
-    const int level = Game::GlobalProperty::CurrentMainLevel();
-    const std::string levelAndRound = fmt::format("{}{}", level, 1);
+    const int level = Game::GlobalProperty::CurrentLevel();
+    const std::string levelAndRound = fmt::format("{}{}", level, Game::GlobalProperty::CurrentRound());
     DataManagement::SavePackage& save = PlayerSave();
     EventBuilder::Create(INAPPPURCHASECOUNTEVENT)
         .Add(PRODUCT, product.id)

@@ -1,5 +1,7 @@
 #include "Driver/Commands.h"
 
+#include "Game/Developer/DebugConsoleOptions.h"
+
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -70,6 +72,12 @@ void Tap(Driver& driver, Words& words, Json&) {
     }
 }
 
+void Option(Driver& driver, Words& words, Json&) {
+ const auto name = words.Next<std::string>();
+ DebugConsoleOptions::Use(name, words.Rest());
+ driver.Frames();
+}
+
 void Texts(Driver& driver, Words&, Json& answer) {
     answer["texts"] = Json::array();
     for (const SeenText& seen : driver.Texts()) {
@@ -92,6 +100,7 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> Commands{
     {"events", [](Driver& driver, Words&, Json& answer) { answer["events"] = driver.TakeEvents(); }},
     {"monkey", [](Driver& driver, Words& words, Json&) { driver.Monkey(words.Next<float>()); }},
     {"move", [](Driver& driver, Words& words, Json&) { driver.Move(words.Point()); }},
+    {"option", Option},
     {"press", [](Driver& driver, Words& words, Json&) { driver.Press(words.Point()); }},
     {"release", [](Driver& driver, Words&, Json&) { driver.Release(); }},
     {"screens", [](Driver& driver, Words&, Json& answer) { answer["screens"] = driver.Screens(); }},

@@ -1,5 +1,6 @@
 #include "Game/Puzzle/Board/GameBackGround.h"
 
+#include "Game/Developer/DisplayAids.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
@@ -9,6 +10,7 @@
 void GameBackGround::Layout() {
     Root().Add<Engine::Canvas>(Look::Order::Backdrop);
     picture = Root().AddChild("Picture").Stretch().Add<Engine::Image>("kit/backdrop", Engine::Image::Fit::Cover);
+    picture->Root().Add<DevelopmentOptions::BackGroundDevelopmentOption>();
 }
 
 Task<> GameBackGround::FollowInventory() {
