@@ -1,12 +1,12 @@
 #include "Game/Ads/AdBreakPanel.h"
 
-#include "Game/Store/PurchaseButton.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Look/Look.h"
 #include "Game/Outside/Answer.h"
 #include "Game/Store/IAPService.h"
+#include "Game/Store/PurchaseButton.h"
 
 namespace {
 const ConfigValue BreakSeconds("AdBreakTime", "3");
@@ -41,7 +41,8 @@ void AdBreakPanel::Layout() {
         Look::Label(Look::Plate(content, {200, 200}, Look::Tone::Violet), "", Text::Hero).Stretch({.bottom = 16});
     const auto offer = Look::ListRow(content, {Look::Size::CardWidth, 180});
     Look::Icon(offer, "items/no-ads", 130).At(Anchor::Left, {96, 4});
-    IAP::PurchaseButton::Build(offer, "RemoveAds", {300, 120}).At(Anchor::Right, {-176, 4})->titleText = Look::LeftLabel(offer, "", Text::CardHeading, {400, 80}).At(Anchor::Left, {380, 4});
+    IAP::PurchaseButton::Build(offer, "RemoveAds", {300, 120}).At(Anchor::Right, {-176, 4})->titleText =
+        Look::LeftLabel(offer, "", Text::CardHeading, {400, 80}).At(Anchor::Left, {380, 4});
     continueButton = Look::Button(Look::Box(content, Look::Size::HalfButton), "Continue", "Continue", Look::Tone::Blue,
                                   Look::Size::HalfButton)
                          .OnClick(this, &AdBreakPanel::Continue)

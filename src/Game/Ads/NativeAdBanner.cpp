@@ -30,7 +30,8 @@ void NativeAdBanner::Layout() {
     ratingImage = Look::Picture(row, "ads/stars", {250, 50}).At(Anchor::Left, {345, -54});
     installText = Look::Tag(row, "", Look::Tone::Green, 230).At(Anchor::Right, {-140, -54}).label;
     Look::Tag(row, "AD", Look::Tone::Orange, 100).At(Anchor::Right, {-136, 62});
-    adChoiceIcon = Look::Icon(Look::Surface(row, {52, 52}, Look::Colors::FaintInk, 26).At(Anchor::Right, {-50, 62}), {}, 44);
+    adChoiceIcon =
+        Look::Icon(Look::Surface(row, {52, 52}, Look::Colors::FaintInk, 26).At(Anchor::Right, {-50, 62}), {}, 44);
 }
 
 void NativeAdBanner::OnEnable() {

@@ -34,7 +34,8 @@ void DebugConsolePanel::Layout() {
     Object* buttons = nullptr;
     for (const Option& option : DebugConsoleOptions::All()) {
         if (std::exchange(category, option.category) != option.category) {
-            Look::LeftLabel(list, option.category.empty() ? "More" : option.category, Text::Heading, {Look::Size::PageContent - 40, 90});
+            Look::LeftLabel(list, option.category.empty() ? "More" : option.category, Text::Heading,
+                            {Look::Size::PageContent - 40, 90});
             buttons = nullptr;
         }
         if (!option.press) {
@@ -42,7 +43,9 @@ void DebugConsolePanel::Layout() {
             continue;
         }
         buttons = buttons ? buttons : &Look::Grid(list, 2, Gap).Root();
-        Look::Button(*buttons, option.name, option.name, Tone::Blue, {490, 116}).WithoutCoolDown().OnClick(this, [this, &option] { Press(option); });
+        Look::Button(*buttons, option.name, option.name, Tone::Blue, {490, 116})
+            .WithoutCoolDown()
+            .OnClick(this, [this, &option] { Press(option); });
     }
 }
 
@@ -72,8 +75,14 @@ void DebugConsolePanel::AddChooser(Object& row, const Option& option) {
         option.set(option.choices[(current + count + by) % count]);
         shown->SetText(option.get());
     };
-    Look::IconButton(row, "Previous" + option.name, "icons/left", Tone::Violet, Look::Size::Target).At(Anchor::Left, {55, 0}).WithoutCoolDown().OnClick(this, [step] { step(-1); });
-    Look::IconButton(row, "Next" + option.name, "icons/right", Tone::Violet, Look::Size::Target).At(Anchor::Right, {-55, 0}).WithoutCoolDown().OnClick(this, [step] { step(1); });
+    Look::IconButton(row, "Previous" + option.name, "icons/left", Tone::Violet, Look::Size::Target)
+        .At(Anchor::Left, {55, 0})
+        .WithoutCoolDown()
+        .OnClick(this, [step] { step(-1); });
+    Look::IconButton(row, "Next" + option.name, "icons/right", Tone::Violet, Look::Size::Target)
+        .At(Anchor::Right, {-55, 0})
+        .WithoutCoolDown()
+        .OnClick(this, [step] { step(1); });
 }
 
 void DebugConsolePanel::Press(const Option& option) {
@@ -94,13 +103,17 @@ void DebugConsoleStarter::OnStart() {
 }
 
 Task<> DebugConsoleStarter::InitConsole() {
-    for (const double end = Time::Now() + PatienceSeconds; Mode() == EDebugMode::NotInitialized && !Time::HasReached(end);) {
+    for (const double end = Time::Now() + PatienceSeconds;
+         Mode() == EDebugMode::NotInitialized && !Time::HasReached(end);) {
         co_await Delay(1, WhileAlive());
     }
     Log::Info("DEBUG MODE {}", EnumName(Mode()));
     if (Mode() == EDebugMode::Debug) {
         Root().Add<Engine::Canvas>(Look::Order::Banner + 1);
-        Look::Button(Root(), "DebugConsole", "DEV", Tone::Grey, {150, Look::Size::Target}).At(Anchor::BottomLeft, {85, 65}).WithoutCoolDown().OnClick(this, &DebugConsoleStarter::OpenConsole);
+        Look::Button(Root(), "DebugConsole", "DEV", Tone::Grey, {150, Look::Size::Target})
+            .At(Anchor::BottomLeft, {85, 65})
+            .WithoutCoolDown()
+            .OnClick(this, &DebugConsoleStarter::OpenConsole);
     }
 }
 

@@ -39,11 +39,21 @@ template <class T>
 Option Setting(std::string category, std::string name, T& field) {
     Option option{std::move(category), name};
     option.get = [&field] {
-        if constexpr (std::is_enum_v<T>) { return std::string(EnumName(field)); } else { return fmt::to_string(field); }
+        if constexpr (std::is_enum_v<T>) {
+            return std::string(EnumName(field));
+        } else {
+            return fmt::to_string(field);
+        }
     };
     option.set = [&field, name](const std::string& text) {
         std::optional<T> value;
-        if constexpr (std::is_enum_v<T>) { value = ParseEnum<T>(text); } else if constexpr (std::is_integral_v<T>) { value = ParseInt(text); } else { value = text; }
+        if constexpr (std::is_enum_v<T>) {
+            value = ParseEnum<T>(text);
+        } else if constexpr (std::is_integral_v<T>) {
+            value = ParseInt(text);
+        } else {
+            value = text;
+        }
         if (!value) {
             Fail("'{}' is no value for {}", text, name);
         }
@@ -105,7 +115,8 @@ int IndexOfLevel(int level) {
 Action InRound(void (*action)(Game::GameController&)) {
     return [action] {
         if (Game::Controller::IsGameLoaded()) {
-            if (Game::GameController& level = *Game::Controller::Instance->gameController; level.Session && !level.isFinished) {
+            if (Game::GameController& level = *Game::Controller::Instance->gameController;
+                level.Session && !level.isFinished) {
                 action(level);
             }
         }
@@ -132,7 +143,8 @@ void TimeOut(Game::GameController& level) {
 
 void LogEndDateExample() {
     constexpr int Ticks = 412412;
-    Log::Write(Json{{"endDate", {{EnumName(UI::ETheme::Christmas), Ticks}, {EnumName(UI::ETheme::NewYear), Ticks}}}}.dump());
+    Log::Write(
+        Json{{"endDate", {{EnumName(UI::ETheme::Christmas), Ticks}, {EnumName(UI::ETheme::NewYear), Ticks}}}}.dump());
 }
 
 }  // namespace
@@ -214,7 +226,8 @@ Task<> DebugConsoleOptions::ShowTime() {
 
 void DebugConsoleOptions::SetLevelPack() {
     const Json segment{{"from", 0}, {"to", LastPackLevel}, {"levelPack", LevelPack}};
-    Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue("LevelPack", Json{{"segmentLevels", Json::array({segment})}}.dump());
+    Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue(
+        "LevelPack", Json{{"segmentLevels", Json::array({segment})}}.dump());
     Game::GlobalProperty::ClearLevelPackConfig();
 }
 

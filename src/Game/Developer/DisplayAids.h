@@ -8,7 +8,9 @@ namespace DevelopmentOptions {
 /// Hides its object's image together with the background.
 class BackGroundDevelopmentOption final : public OptionsReader {
 public:
-    void Apply(const Options& options) override { Root().Require<Engine::Image>().SetEnabled(options.backGroundEnabled); }
+    void Apply(const Options& options) override {
+        Root().Require<Engine::Image>().SetEnabled(options.backGroundEnabled);
+    }
 };
 
 /// Turns all that the camera sees behind the game from black to pure green, for keying, while the background is hidden.

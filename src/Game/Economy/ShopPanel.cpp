@@ -1,11 +1,11 @@
 #include "Game/Economy/ShopPanel.h"
 
-#include "Game/Screens/Common/TabHandler.h"
-#include "Game/Store/ShopContent.h"
 #include "Game/Economy/Counters.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Screens/Common/Notices.h"
+#include "Game/Screens/Common/TabHandler.h"
+#include "Game/Store/ShopContent.h"
 
 void ShopPanel::Open() {
     UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel).Forget();

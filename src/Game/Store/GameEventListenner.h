@@ -7,7 +7,8 @@
 class GameEventListenner final : public Component {
 public:
     void OnEnable() override {
-        Service::IAPService::onPurchaseCancelled.Add(this, [](const std::string&, const std::string& reason) { QuickNoticePopUp::Open(reason); });
+        Service::IAPService::onPurchaseCancelled.Add(
+            this, [](const std::string&, const std::string& reason) { QuickNoticePopUp::Open(reason); });
     }
     void OnDisable() override { Service::IAPService::onPurchaseCancelled.RemoveAll(this); }
 };

@@ -54,10 +54,12 @@ void Subscribe(const TimedToken& timed) {
     const ConfigValue duration(timed.durationKey);
     if (timed.subscription == ESubscription::UnlimitLife) {
         PlayerSave().subscriptionData.RegisterNewSubscription(timed.subscription, duration.GetFloat());
-        RewardHandler::Grant(EResource::Life, std::max(0, Service::Get<LifeService>().Max() - LifeService::Life()), false);
+        RewardHandler::Grant(EResource::Life, std::max(0, Service::Get<LifeService>().Max() - LifeService::Life()),
+                             false);
     } else {
         Service::Get<AdService>().RemoveAd();
-        PlayerSave().subscriptionData.RegisterNewSubscription(timed.subscription, static_cast<float>(duration.GetInt()));
+        PlayerSave().subscriptionData.RegisterNewSubscription(timed.subscription,
+                                                              static_cast<float>(duration.GetInt()));
     }
 }
 
@@ -69,7 +71,8 @@ DataManagement::SeasonPass* IAPRewardListenner::VipTrackOf(EResource passToken) 
     if (passToken == EResource::EventPassToken) {
         return save.eventPassData.GetPass(ESeasonPass::Vip);
     }
-    return save.seasonPassData ? save.seasonPassData->GetPass(ESeasonPass::Vip) : save.seasonMissionData->GetPass(ESeasonPass::Vip);
+    return save.seasonPassData ? save.seasonPassData->GetPass(ESeasonPass::Vip)
+                               : save.seasonMissionData->GetPass(ESeasonPass::Vip);
 }
 
 void IAPRewardListenner::OnCreate() {
@@ -88,7 +91,8 @@ void IAPRewardListenner::OnPurchased(const IAP::Product& product) {
     if (rewards.empty()) {
         Fail("The product '{}' has no rewards", product.baseID);
     }
-    const std::vector<Reward> bonus = RewardHandler::GetRewards((row->defaultPrice < DearPrice ? BonusIAPReward1 : BonusIAPReward2).GetString());
+    const std::vector<Reward> bonus =
+        RewardHandler::GetRewards((row->defaultPrice < DearPrice ? BonusIAPReward1 : BonusIAPReward2).GetString());
     Platform::Preferences& prefs = Platform::Prefs();
     prefs.SetInt(IAPService::PurchaseCountPreference, prefs.GetInt(IAPService::PurchaseCountPreference) + 1);
     RewardHandler::GrantRewards(rewards);
@@ -107,7 +111,8 @@ Task<> IAPRewardListenner::ShowRewards(Task<> earlier, std::vector<Reward> rewar
     co_await (co_await RewardPanel::Open(rewards))->WaitForClose();
     if (!bonus.empty()) {
         co_await Delay(BeforeBonusSeconds, WhileAlive());
-        co_await (co_await UI::PanelManager::Open<IAPBonusRewardPanel>(UI::Key::IAPBonusRewardPanel, bonus))->WaitForClose();
+        co_await (co_await UI::PanelManager::Open<IAPBonusRewardPanel>(UI::Key::IAPBonusRewardPanel, bonus))
+            ->WaitForClose();
     }
 }
 

@@ -4,7 +4,9 @@
 #include "Game/Economy/Reward.h"
 #include "Game/Store/Purchaser.h"
 
-namespace DataManagement { struct SeasonPass; }
+namespace DataManagement {
+struct SeasonPass;
+}
 
 /// Pays what was bought, and turns tokens, however they were got, into what they stand for: no advertisements, a
 /// subscription, a pass's VIP track.

@@ -19,7 +19,8 @@ constexpr Vec2 BundleSize{Look::Size::PageContent, 420};
 
 /// What a product is bought for: its first reward.
 EResource MainResource(const std::string& product) {
-    const auto rewards = Game::RewardHandler::GetRewards(Service::DatabaseService::IAPProductTable().Get(product)->rewards);
+    const auto rewards =
+        Game::RewardHandler::GetRewards(Service::DatabaseService::IAPProductTable().Get(product)->rewards);
     return rewards.empty() ? EResource::None : rewards.front().item->resourceType;
 }
 
@@ -38,9 +39,12 @@ public:
 
 private:
     void Refresh() {
-        const std::map<EResource, ESubscription> vip{{EResource::Vip1Token, ESubscription::Vip1}, {EResource::Vip2Token, ESubscription::Vip2}, {EResource::Vip3Token, ESubscription::Vip3}};
+        const std::map<EResource, ESubscription> vip{{EResource::Vip1Token, ESubscription::Vip1},
+                                                     {EResource::Vip2Token, ESubscription::Vip2},
+                                                     {EResource::Vip3Token, ESubscription::Vip3}};
         const auto level = vip.find(MainResource(button->productId));
-        const bool isActive = level != vip.end() ? PlayerSave().subscriptionData.IsScriptionActivated(level->second) : !IsOfUse(button->productId);
+        const bool isActive = level != vip.end() ? PlayerSave().subscriptionData.IsScriptionActivated(level->second)
+                                                 : !IsOfUse(button->productId);
         mark->SetActive(isActive);
         button->priceText->Root().GetInParents<UIHandler::UIButton>()->Root().SetActive(!isActive);
     }
@@ -89,9 +93,11 @@ void Pack(Object& parent, const ShopContent::Offer& offer) {
 void Bundle(Object& parent, const ShopContent::Offer& offer) {
     const auto card = Look::Plate(parent, BundleSize, offer.tone).Named(offer.product);
     Showcase(card, offer.picture, 250, Anchor::TopLeft, {165, -136});
-    const auto button = IAP::PurchaseButton::Build(card, offer.product, {300, 120}).At(Anchor::BottomRight, {-182, 104});
+    const auto button =
+        IAP::PurchaseButton::Build(card, offer.product, {300, 120}).At(Anchor::BottomRight, {-182, 104});
     button.Add<ActiveMark>(*button).Layout();
-    button->rewards = RewardPoolHandler::Build(card, {.width = 650, .slotWidth = 130, .wraps = false}).At(Anchor::TopRight, {-357, -130});
+    button->rewards = RewardPoolHandler::Build(card, {.width = 650, .slotWidth = 130, .wraps = false})
+                          .At(Anchor::TopRight, {-357, -130});
     button->titleText = Look::LeftLabel(card, "", Text::Heading, {440, 70}).At(Anchor::BottomLeft, {260, 134});
     button->descriptionText = Look::LeftLabel(card, "", Text::Small, {610, 50}).At(Anchor::BottomLeft, {345, 78});
     button->originPriceText = Look::Label(card, "", Text::Small, {170, 50}).At(Anchor::BottomRight, {-424, 132});

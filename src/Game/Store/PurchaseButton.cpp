@@ -57,7 +57,8 @@ void PurchaseButton::PurchaseProduct() {
             self->onPurchaseComplete(self->productId, product);
         }
     };
-    const auto failed = [self = Ref(this)](const std::string& product, const std::string& reason, const std::string& message) {
+    const auto failed = [self = Ref(this)](const std::string& product, const std::string& reason,
+                                           const std::string& message) {
         if (self) {
             self->onPurchaseFailed(product, reason, message);
         }
@@ -98,7 +99,8 @@ void PurchaseButton::ShowGoods(const IAPProductEntity& row) {
     SetText(titleText, row.title);
     SetText(descriptionText, row.description);
     if (rewards && !row.rewards.empty()) {
-        rewards->SetUp(Game::RewardHandler::GetRewards(row.bonusRewards.empty() ? row.rewards : row.rewards + ";" + row.bonusRewards));
+        rewards->SetUp(Game::RewardHandler::GetRewards(
+            row.bonusRewards.empty() ? row.rewards : row.rewards + ";" + row.bonusRewards));
     }
 }
 
@@ -111,7 +113,8 @@ void PurchaseButton::ShowPrices(const IAPProductEntity& row, const Product& prod
     if (row.saleRate == 0) {
         SetText(originPriceText, "");
     } else if (row.originPriceRate != Percent) {
-        SetText(originPriceText, fmt::format("{}{}", PriceBefore(product.localizedPrice, row.originPriceRate), product.isoCurrencyCode));
+        SetText(originPriceText,
+                fmt::format("{}{}", PriceBefore(product.localizedPrice, row.originPriceRate), product.isoCurrencyCode));
     }
 }
 

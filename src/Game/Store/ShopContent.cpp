@@ -44,7 +44,8 @@ ShopContent ShopContent::Parse(const Json& document) {
     for (const Json& tabEntry : ListAt(document, "tabs")) {
         Tab& tab = content.tabs.emplace_back(Tab{tabEntry.at("title")});
         for (const Json& sectionEntry : ListAt(tabEntry, "sections")) {
-            Section& section = tab.sections.emplace_back(Section{sectionEntry.at("title"), sectionEntry.value("grid", false)});
+            Section& section =
+                tab.sections.emplace_back(Section{sectionEntry.at("title"), sectionEntry.value("grid", false)});
             std::ranges::transform(ListAt(sectionEntry, "offers"), std::back_inserter(section.offers), ParseOffer);
         }
     }

@@ -1,11 +1,11 @@
 #include "Game/Store/Store.h"
 
-#include "Game/Store/GameEventListenner.h"
 #include "Game/Frameworks/GameConfig/DataAsset.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Store/Catalogue.h"
+#include "Game/Store/GameEventListenner.h"
 #include "Game/Store/IAPRewardListenner.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/RemoveAdOfferPanel.h"

@@ -18,14 +18,18 @@ using Drive::Driver;
 using Service::AdService;
 using testing::ElementsAre;
 
-AdService& Ads() { return *AdService::Instance; }
+AdService& Ads() {
+    return *AdService::Instance;
+}
 
 void Configure(int coolDown, int skipAds = 0) {
     using enum Game::GameConfig::EAdConfigProperty;
     Ads().adConfig = {{{999, coolDown}}, {{STARTAFTER, 5}, {SKIP_AD, skipAds}}};
 }
 
-void SetMainLevel(int level) { PlayerSave().playData.GetData(Game::EGameMode::Normal).level = level - 1; }
+void SetMainLevel(int level) {
+    PlayerSave().playData.GetData(Game::EGameMode::Normal).level = level - 1;
+}
 
 /// A player for whom every gate is open.
 void StartWithAds(Driver& game) {
@@ -42,23 +46,44 @@ void ExpectIdle() {
 }
 
 Task<bool> OpenNotice() {
-    co_return co_await (co_await UI::PanelManager::CreateAsync<ForceAdNoticePanel>(UI::Key::ForceAdNoticePanel))->SetUp();
+    co_return co_await (co_await UI::PanelManager::CreateAsync<ForceAdNoticePanel>(UI::Key::ForceAdNoticePanel))
+        ->SetUp();
 }
 
-const ScreenCases Screens{{"ForceAdNoticePanel", [](Driver& game) { StartAtLevel(game, 7); OpenNotice().Forget(); }, "Decline"}};
+const ScreenCases Screens{{"ForceAdNoticePanel",
+                           [](Driver& game) {
+                               StartAtLevel(game, 7);
+                               OpenNotice().Forget();
+                           },
+                           "Decline"}};
 
 /// Takes no show, and remembers what it was asked for.
 class DecliningNetwork final : public AD::ADNetworkSO {
 public:
     void Init() override { isReady = true; }
-    bool ShowBanner() override { asked += 'B'; return false; }
-    bool ShowInterstitial(Result, Action) override { asked += 'I'; return false; }
+    bool ShowBanner() override {
+        asked += 'B';
+        return false;
+    }
+    bool ShowInterstitial(Result, Action) override {
+        asked += 'I';
+        return false;
+    }
     bool IsRewardAvailable() const override { return true; }
-    bool ShowRewardedAd(const std::string&, const std::string&, Result) override { asked += 'R'; return false; }
+    bool ShowRewardedAd(const std::string&, const std::string&, Result) override {
+        asked += 'R';
+        return false;
+    }
     bool IsOpenAdAvailable() const override { return true; }
-    bool ShowOpenAd(Result) override { asked += 'O'; return false; }
+    bool ShowOpenAd(Result) override {
+        asked += 'O';
+        return false;
+    }
     bool IsNativeAdLoaded() const override { return true; }
-    std::shared_ptr<Platform::NativeAd> GetCurrentNativeAd() override { asked += 'N'; return nullptr; }
+    std::shared_ptr<Platform::NativeAd> GetCurrentNativeAd() override {
+        asked += 'N';
+        return nullptr;
+    }
 
     std::string asked;
 };
@@ -70,7 +95,9 @@ struct Gate {
     bool isRewardFree = false;
 };
 
-void PrintTo(const Gate& gate, std::ostream* out) { *out << gate.name; }
+void PrintTo(const Gate& gate, std::ostream* out) {
+    *out << gate.name;
+}
 
 class Gates : public testing::TestWithParam<Gate> {};
 
@@ -104,19 +131,36 @@ TEST_P(Gates, LetTheRightKindsThroughAndEveryRequestIsAnswered) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, Gates, testing::Values(
-    Gate{"AllOpen", [] {}, "BNOIR"},
-    Gate{"AdsRemoved", [] { Ads().RemoveAd(); }, "R"},
-    Gate{"Skipped", [] { Configure(0, 1); }, "N", true},
-    Gate{"Offline", [] { Platform::ThisDevice().online = false; }, "BNOR"},
-    Gate{"CoolingDown", [] { Configure(60); }, "BNOR"},
-    Gate{"AtTheLastFreeLevel", [] { SetMainLevel(5); }, "BNOR"},
-    Gate{"BeforeTheFirstWin", [] { SetMainLevel(1); SetConfig("OpenAdLevel", "0"); }, "BNR"},
-    Gate{"BelowTheOpenAdLevel", [] { SetConfig("OpenAdLevel", "7"); }, "BNIR"},
-    Gate{"BlockedAndNotShortened", [] { Ads().BlockOpenAd(100); Ads().BlockInterstitialAd(100); Ads().BlockInterstitialAd(0); }, "BNR"},
-    Gate{"MemoryEqualToTheRequirement", [] { Platform::ThisDevice().memoryMegabytes = 1024; }, "R"},
-    Gate{"TinyMemory", [] { Platform::ThisDevice().memoryMegabytes = 256; }, ""},
-    Gate{"FourMemoryWarnings", [] { for (int warning = 0; warning < 4; ++warning) { Engine::Input::onLowMemory(); } }, "IR"}),
+INSTANTIATE_TEST_SUITE_P(
+    Ads, Gates,
+    testing::Values(Gate{"AllOpen", [] {}, "BNOIR"}, Gate{"AdsRemoved", [] { Ads().RemoveAd(); }, "R"},
+                    Gate{"Skipped", [] { Configure(0, 1); }, "N", true},
+                    Gate{"Offline", [] { Platform::ThisDevice().online = false; }, "BNOR"},
+                    Gate{"CoolingDown", [] { Configure(60); }, "BNOR"},
+                    Gate{"AtTheLastFreeLevel", [] { SetMainLevel(5); }, "BNOR"},
+                    Gate{"BeforeTheFirstWin",
+                         [] {
+                             SetMainLevel(1);
+                             SetConfig("OpenAdLevel", "0");
+                         },
+                         "BNR"},
+                    Gate{"BelowTheOpenAdLevel", [] { SetConfig("OpenAdLevel", "7"); }, "BNIR"},
+                    Gate{"BlockedAndNotShortened",
+                         [] {
+                             Ads().BlockOpenAd(100);
+                             Ads().BlockInterstitialAd(100);
+                             Ads().BlockInterstitialAd(0);
+                         },
+                         "BNR"},
+                    Gate{"MemoryEqualToTheRequirement", [] { Platform::ThisDevice().memoryMegabytes = 1024; }, "R"},
+                    Gate{"TinyMemory", [] { Platform::ThisDevice().memoryMegabytes = 256; }, ""},
+                    Gate{"FourMemoryWarnings",
+                         [] {
+                             for (int warning = 0; warning < 4; ++warning) {
+                                 Engine::Input::onLowMemory();
+                             }
+                         },
+                         "IR"}),
     [](const auto& row) { return row.param.name; });
 
 TEST(RewardedAd, PaysOnlyWhenWatchedToItsEndAndItsImpressionIsReported) {
@@ -124,7 +168,9 @@ TEST(RewardedAd, PaysOnlyWhenWatchedToItsEndAndItsImpressionIsReported) {
         StartWithAds(game);
         Ads().RemoveAd();
         std::vector<bool> answers;
-        const auto ask = [&] { Ads().ShowRewardedAd("x2_reward", [&](bool rewarded) { answers.push_back(rewarded); }); };
+        const auto ask = [&] {
+            Ads().ShowRewardedAd("x2_reward", [&](bool rewarded) { answers.push_back(rewarded); });
+        };
         ask();
         ask();
         EXPECT_THAT(answers, ElementsAre(false)) << "a repeat is turned away";
@@ -133,7 +179,8 @@ TEST(RewardedAd, PaysOnlyWhenWatchedToItsEndAndItsImpressionIsReported) {
         EXPECT_EQ(Time::Scale(), 0);
         WatchAd(game);
         game.Wait(2.5f);
-        EXPECT_EQ(Json(Journalled("analytics", "ad_impression")), Json::parse(R"([{"ad_platform":"ironSource","ad_network":"sample_network",
+        EXPECT_EQ(Json(Journalled("analytics", "ad_impression")),
+                  Json::parse(R"([{"ad_platform":"ironSource","ad_network":"sample_network",
             "ad_unit_name":"sample_rewarded","ad_format":"rewarded_video","placement":"x2_reward","currency":"USD","value":0.015,
             "level_mode":"Tracking_Level","level":"7"}])"));
         EXPECT_EQ(Journalled("analytics", "ad_revenue_sdk").at(0)["level"], "71");
@@ -152,7 +199,8 @@ TEST(RewardedAd, PaysOnlyWhenWatchedToItsEndAndItsImpressionIsReported) {
 TEST(RewardedAd, ThatNeverLoadsOrShowsIsAnsweredOnce) {
     Phone().Run([](Driver& game) {
         StartWithAds(game);
-        for (const Json& script : {Json{{"rewarded.load", "never"}}, Json{{"rewarded.show", "never"}}, Json{{"rewarded.show", "fail"}}}) {
+        for (const Json& script :
+             {Json{{"rewarded.load", "never"}}, Json{{"rewarded.show", "never"}}, Json{{"rewarded.show", "fail"}}}) {
             ScriptOutside(script);
             std::vector<bool> answers;
             Ads().ShowRewardedAd("test", [&](bool rewarded) { answers.push_back(rewarded); });
@@ -259,7 +307,8 @@ TEST(NativeAd, ReplacesTheOneBeforeAndGoesWithTheOtherAds) {
         ShootIfAsked(game, "NativeAd");
         const auto pictures = [] {
             std::vector<Engine::Sprite> shown;
-            for (const Engine::Image* image : Scenes::Find<NativeAdBanner>()->Root().GetAllInChildren<Engine::Image>()) {
+            for (const Engine::Image* image :
+                 Scenes::Find<NativeAdBanner>()->Root().GetAllInChildren<Engine::Image>()) {
                 shown.push_back(image->sprite);
             }
             return shown;
@@ -279,8 +328,16 @@ TEST(AdNotice, AnswersTrueOnlyToAConsideredContinue) {
     Phone().Run([](Driver& game) {
         StartWithAds(game);
         const std::pair<Action, bool> ways[] = {
-            {[&] { game.Tap("Continue"); game.Back(); }, false},
-            {[&] { game.Wait(1.5f); game.Tap("Continue"); }, true},
+            {[&] {
+                 game.Tap("Continue");
+                 game.Back();
+             },
+             false},
+            {[&] {
+                 game.Wait(1.5f);
+                 game.Tap("Continue");
+             },
+             true},
             {[] { UI::PanelManager::Instance->Stack().back()->Destroy(); }, false},
         };
         for (const auto& [leave, expected] : ways) {

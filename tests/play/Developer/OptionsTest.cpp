@@ -13,7 +13,8 @@ using Game::GlobalProperty;
 
 /// Whether the driver accepts all of them.
 bool Use(Driver& game, std::initializer_list<std::string> options) {
-    return std::ranges::all_of(options, [&](const std::string& option) { return Drive::Execute(game, "option " + option)["ok"] == true; });
+    return std::ranges::all_of(
+        options, [&](const std::string& option) { return Drive::Execute(game, "option " + option)["ok"] == true; });
 }
 
 void OpenConsole(Driver& game) {
@@ -42,7 +43,8 @@ TEST(DeveloperOptions, AreHiddenAsShippedAndRefuseWhatMakesNoSense) {
     Phone().Run([](Driver& game) {
         StartAtLevel(game, 3);
         EXPECT_FALSE(game.FindButton("DebugConsole"));
-        for (const char* refused : {"SetLevel", "PlayTestLevel", "Level three", "GameMode Chess", "Save 1", "Nothing"}) {
+        for (const char* refused :
+             {"SetLevel", "PlayTestLevel", "Level three", "GameMode Chess", "Save 1", "Nothing"}) {
             EXPECT_FALSE(Use(game, {refused})) << refused;
         }
         EXPECT_FALSE(Use(game, {"Hour 2000000000", "AddHour"}));

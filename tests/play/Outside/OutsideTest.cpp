@@ -44,7 +44,8 @@ TEST(Review, AnswersTrueOnlyWhenThePromptRan) {
     Phone().Run([](Driver& game) {
         StartAtLevel(game, 2);
         // The last makes the stand-in throw.
-        for (const Json& script : {Json::object(), Json{{"review.request", "fail"}}, Json{{"review.launch", "fail"}}, Json{{"review.request", {{"delay", "soon"}}}}}) {
+        for (const Json& script : {Json::object(), Json{{"review.request", "fail"}}, Json{{"review.launch", "fail"}},
+                                   Json{{"review.request", {{"delay", "soon"}}}}}) {
             ScriptOutside(script);
             const Task<bool> answer = ReviewHandler::Request();
             game.Wait(1.5f);

@@ -1,5 +1,4 @@
 #include "Game/Ads/AdService.h"
-#include "Game/Store/PurchaseButton.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/SeasonData.h"
 #include "Game/DataManagement/TimeManager.h"
@@ -7,6 +6,7 @@
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
 #include "Game/Store/IAPService.h"
+#include "Game/Store/PurchaseButton.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -24,7 +24,9 @@ using testing::Not;
 constexpr int SmallPack = 650;
 constexpr int Bonus = 50;
 
-int Held(EResource resource) { return PlayerSave().resourceData.Get(resource); }
+int Held(EResource resource) {
+    return PlayerSave().resourceData.Get(resource);
+}
 
 void OpenShop(Driver& game, const std::string& tab = "Coins") {
     StartAtLevel(game, 7);
@@ -51,7 +53,11 @@ const ScreenCases Screens{
     {"ShopPanel_Coins", [](Driver& game) { OpenShop(game); }},
     {"ShopPanel_Items", [](Driver& game) { OpenShop(game, "Items"); }},
     {"ShopPanel_Vip", [](Driver& game) { OpenShop(game, "VIP"); }},
-    {"RemoveAdOfferPanel", [](Driver& game) { StartAtLevel(game, 7); game.Tap("RemoveBannerAd"); }},
+    {"RemoveAdOfferPanel",
+     [](Driver& game) {
+         StartAtLevel(game, 7);
+         game.Tap("RemoveBannerAd");
+     }},
 };
 
 TEST(Purchase, PaysGoodsAndBonusBeforeItsScreensAndReportsWithoutTheReceipt) {
@@ -74,13 +80,22 @@ TEST(Purchase, PaysGoodsAndBonusBeforeItsScreensAndReportsWithoutTheReceipt) {
         EXPECT_THAT(PlayerSave().progressData.PurchasedProducts, ElementsAre("sample.coins1"));
 
         const auto revenue = [](Json level, const char* mode) {
-            return Json{{"product_id", "sample.coins1"}, {"value", 0.99f}, {"currency", "USD"}, {"level", level}, {"level_mode", mode}};
+            return Json{{"product_id", "sample.coins1"},
+                        {"value", 0.99f},
+                        {"currency", "USD"},
+                        {"level", level},
+                        {"level_mode", mode}};
         };
         EXPECT_EQ(Journalled("analytics", "try_sample.coins1").size(), 1u);
-        EXPECT_EQ(Json(Journalled("analytics", "item_purchase")), Json::parse(R"([{"product":"sample.coins1","count":1,"day":0,"level":"007"}])"));
-        EXPECT_EQ(Journalled("analytics", "iap_sdk"), (std::vector{revenue(7, "Tracking_Level"), revenue("71", "Tracking_Round")}));
-        EXPECT_EQ(std::ranges::count_if(Journalled("attribution", "event"), [](const Json& event) { return event.value("verifiable", false); }), 1);
-        EXPECT_THAT(log + Engine::ReadFile(Platform::ThisDevice().dataFolder / "outside/journal.jsonl"), Not(HasSubstr("purchase-token")));
+        EXPECT_EQ(Json(Journalled("analytics", "item_purchase")),
+                  Json::parse(R"([{"product":"sample.coins1","count":1,"day":0,"level":"007"}])"));
+        EXPECT_EQ(Journalled("analytics", "iap_sdk"),
+                  (std::vector{revenue(7, "Tracking_Level"), revenue("71", "Tracking_Round")}));
+        EXPECT_EQ(std::ranges::count_if(Journalled("attribution", "event"),
+                                        [](const Json& event) { return event.value("verifiable", false); }),
+                  1);
+        EXPECT_THAT(log + Engine::ReadFile(Platform::ThisDevice().dataFolder / "outside/journal.jsonl"),
+                    Not(HasSubstr("purchase-token")));
     });
 }
 
@@ -90,7 +105,8 @@ TEST(Purchase, OnSaleShowsItsBadgeAndFormerPriceCutToCents) {
         const auto button = IAP::PurchaseButton::Build(Scenes::Active(), "Boosters2");
         button->originPriceText = Look::Label(button, "", Look::Text::Body);
         button->saleRateBanner = SaleRateBanner::Build(button);
-        for (const auto& [product, former] : {std::pair{"Boosters2", "11.92USD"}, {"StarterKit", "3.98USD"}, {"Coins1", ""}}) {
+        for (const auto& [product, former] :
+             {std::pair{"Boosters2", "11.92USD"}, {"StarterKit", "3.98USD"}, {"Coins1", ""}}) {
             button->productId = product;
             button->UpdateText();
             EXPECT_EQ(button->originPriceText->Text(), former);
@@ -108,8 +124,9 @@ TEST(Purchase, ThatDoesNotGoThroughPaysNothingAndSaysWhy) {
     Phone().Run([](Driver& game) {
         OpenShop(game);
         const int before = Held(EResource::Coin);
-        for (const Case& row : {Case{{}, "StoreCancel", "UserCancelled"}, Case{{{"store.purchase", "decline"}}, "StoreConfirm", "PaymentDeclined"},
-                 Case{{{"store.unavailable", {"sample.coins1"}}}, "", "ProductUnavailable"}}) {
+        for (const Case& row : {Case{{}, "StoreCancel", "UserCancelled"},
+                                Case{{{"store.purchase", "decline"}}, "StoreConfirm", "PaymentDeclined"},
+                                Case{{{"store.unavailable", {"sample.coins1"}}}, "", "ProductUnavailable"}}) {
             ScriptOutside(row.script);
             game.Tap("BuyCoins1");
             if (!row.answer.empty()) {
@@ -118,7 +135,8 @@ TEST(Purchase, ThatDoesNotGoThroughPaysNothingAndSaysWhy) {
             }
             game.UntilScreen("QuickNoticePopUp");
             EXPECT_TRUE(game.Shows(row.notice)) << row.notice;
-            EXPECT_EQ(Journalled("analytics", "cancel_").back(), (Json{{"item", "sample.coins1"}, {"reason", row.notice}}));
+            EXPECT_EQ(Journalled("analytics", "cancel_").back(),
+                      (Json{{"item", "sample.coins1"}, {"reason", row.notice}}));
             EXPECT_FALSE(WaitingPanel::Instance);
             game.UntilScreenGone("QuickNoticePopUp");
         }
@@ -150,8 +168,13 @@ TEST(Purchase, ThatComesLateOrInALaterRunPaysItsOwnProduct) {
         StartAtLevel(game, 7);
         const int coins = Held(EResource::Coin), tickets = Held(EResource::Ticket);
         std::vector<std::string> told;
-        for (const auto& [key, id] : {std::pair{"Boosters1", "sample.boosters1"}, {"Tickets1", "sample.tickets1"}, {"Coins1", "sample.coins1"}}) {
-            IAPService::Default().InitiatePurchase([&told, key](const std::string& product) { told.push_back(key + (" " + product)); }, {}, key, id).Forget();
+        for (const auto& [key, id] : {std::pair{"Boosters1", "sample.boosters1"},
+                                      {"Tickets1", "sample.tickets1"},
+                                      {"Coins1", "sample.coins1"}}) {
+            IAPService::Default()
+                .InitiatePurchase([&told, key](const std::string& product) { told.push_back(key + (" " + product)); },
+                                  {}, key, id)
+                .Forget();
             game.Wait(1);
             game.Tap("StoreConfirm");
         }
@@ -168,7 +191,8 @@ TEST(Purchase, ThatComesLateOrInALaterRunPaysItsOwnProduct) {
     });
 }
 
-/// A copy of the data folder between two frames is what a kill there would leave. Frames that leave the same are tried once.
+/// A copy of the data folder between two frames is what a kill there would leave. Frames that leave the same are tried
+/// once.
 TEST(Purchase, KilledAtAnyFrameIsPaidExactlyOnce) {
     namespace fs = std::filesystem;
     const TempFolder kills;
@@ -183,7 +207,8 @@ TEST(Purchase, KilledAtAnyFrameIsPaidExactlyOnce) {
         std::string previous;
         for (int frame = 0; frame < 130; ++frame, game.Frames()) {
             const bool isCharged = fs::exists(buyer.folder.Path() / "outside/store.json");
-            const std::string state = Engine::ReadFile(buyer.folder.Path() / "preferences.db-wal") + (isCharged ? Engine::ReadFile(buyer.folder.Path() / "outside/store.json") : "");
+            const std::string state = Engine::ReadFile(buyer.folder.Path() / "preferences.db-wal") +
+                                      (isCharged ? Engine::ReadFile(buyer.folder.Path() / "outside/store.json") : "");
             if (std::exchange(previous, state) != state) {
                 fs::copy(buyer.folder.Path(), kills.Path() / std::to_string(frame), fs::copy_options::recursive);
                 buyer.notes[std::to_string(frame)] = before + (isCharged ? SmallPack : 0);
@@ -194,7 +219,8 @@ TEST(Purchase, KilledAtAnyFrameIsPaidExactlyOnce) {
     EXPECT_GE(buyer.notes.size(), 4u) << "before the charge, charged, paid, completed";
     for (const auto& [frame, coins] : buyer.notes.items()) {
         Phone phone;
-        fs::copy(kills.Path() / frame, phone.folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(kills.Path() / frame, phone.folder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         phone.Run(StartAndSettle);
         phone.Run([&](Driver& game) {
             StartAndSettle(game);
@@ -232,6 +258,9 @@ TEST(Subscription, VipKeepsAdsAwayUntilItLapses) {
     Phone phone;
     phone.Run([](Driver& game) {
         OpenShop(game, "VIP");
+        game.Drag({540, 1400}, {540, 1000}, 30);
+        game.Wait(2);
+        ShootIfAsked(game, "VipClub");
         game.Tap("BuyVip1");
         ConfirmPurchase(game);
         CloseRewardScreens(game);

@@ -73,9 +73,9 @@ void Tap(Driver& driver, Words& words, Json&) {
 }
 
 void Option(Driver& driver, Words& words, Json&) {
- const auto name = words.Next<std::string>();
- DebugConsoleOptions::Use(name, words.Rest());
- driver.Frames();
+    const auto name = words.Next<std::string>();
+    DebugConsoleOptions::Use(name, words.Rest());
+    driver.Frames();
 }
 
 void Texts(Driver& driver, Words&, Json& answer) {

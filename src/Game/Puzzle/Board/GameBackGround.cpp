@@ -1,8 +1,8 @@
 #include "Game/Puzzle/Board/GameBackGround.h"
 
-#include "Game/Developer/DisplayAids.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Developer/DisplayAids.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/Skins.h"
