@@ -1,5 +1,6 @@
 #include "Game/Economy/PurchaseButton.h"
 
+#include "Game/Ads/AdIcon.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/DatabaseService.h"
 #include "Game/Economy/PurchaseHandler.h"
@@ -71,6 +72,7 @@ Look::Widget<PurchaseButton> PurchaseWithAdButton::Build(Object& parent, std::st
         Look::PriceButton(parent, std::move(name), "icons/ad", caption, Look::Tone::Orange, size).WithoutCoolDown();
     const Look::CaptionWidget tag =
         Look::Tag(widget, "/", Look::Tone::Violet, 130).At(Anchor::TopRight, {-70, 0}).Hidden();
+    widget.icon->Root().Add<AdIcon>();
     auto& button = widget.Add<PurchaseWithAdButton>();
     button.placement = std::move(place);
     button.progress = tag;

@@ -42,7 +42,8 @@ ScopeGuard OutsidePresenter::PauseGame() {
     }
     return ScopeGuard([self = Ref(this)] {
         if (self && --self->pauses == 0) {
-            Time::SetScale(self->timeScaleBeforePause);
+            // The game may have ended a freeze of its own in the meantime.
+            Time::SetScale(std::max(Time::Scale(), self->timeScaleBeforePause));
             Engine::AudioSource::SetAllPaused(false);
         }
     });

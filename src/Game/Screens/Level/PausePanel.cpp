@@ -1,5 +1,6 @@
 #include "Game/Screens/Level/PausePanel.h"
 
+#include "Game/Ads/NativeAdBanner.h"
 #include "Game/Economy/LifeService.h"
 #include "Game/Economy/LifeViews.h"
 #include "Game/Frameworks/Observer/Messenger.h"
@@ -32,6 +33,7 @@ void PausePanel::Layout() {
     UseLifeMarker::Build(Look::PriceButton(leave, "Home", "icons/home", "Home", Look::Tone::Red, Look::Size::HalfButton)
                              .At({180, 0})
                              .OnClick(this, &PausePanel::Home));
+    NativeAdPlaceHolder::AddTo(card.screen);
 }
 
 void PausePanel::Home() {
