@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Input.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Outside/VibrationService.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/Config.h"
@@ -88,6 +89,7 @@ void ObjectSelectionHandler::OnBoltSelected(Bolt& bolt) {
     }
     Current = bolt;
     bolt.PlayDetachAnim();
+    Service::VibrationService::Vibrate(1, 1, true);
     Messenger::Broadcast<EventKey::OnBoltSelected>();
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Puzzle/Board/Pin.h"
 
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Developer/Options.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Puzzle/Board/Block.h"
@@ -34,6 +35,9 @@ Object& Pin::Spawn(const std::string& address) const {
 bool Pin::StartsLocked() const {
     if (!isLocked || !ConfigValue("SaveHoleStateConfig", "TRUE").GetBool()) {
         return isLocked;
+    }
+    if (DevelopmentOptions::Options::Shared().unlockAllHole) {
+        return false;
     }
     return !Service::PlayerDataService::IsReady() ||
            PlayerSave().propertyData.GetInt(UnlockKey(levelMap->Root().name, id)) == 0;
