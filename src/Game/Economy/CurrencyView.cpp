@@ -6,6 +6,7 @@
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Store/IAPService.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void CurrencyView::OnRewarded(EResource type, Game::CurrencyViewCallback& callba
 }
 
 void CurrencyView::OnClick() {
-    if (addObj && addObj->IsActiveSelf()) {
+    if (addObj && addObj->IsActiveSelf() && Service::IAPService::Default().IsInitialized()) {
         ShopPanel::Open();
     }
 }

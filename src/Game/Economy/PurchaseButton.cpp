@@ -1,6 +1,7 @@
 #include "Game/Economy/PurchaseButton.h"
 
 #include "Game/Ads/AdIcon.h"
+#include "Game/Ads/AdService.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/DatabaseService.h"
 #include "Game/Economy/PurchaseHandler.h"
@@ -96,7 +97,7 @@ void PurchaseWithAdButton::Refresh() {
 
 Task<> PurchaseWithAdButton::Watch() {
     ScopeGuard waiting = ScopeGuard::Raise(isWaitingForAd);
-    const bool isRewarded = false;
+    const bool isRewarded = co_await Service::Get<Service::AdService>().WatchRewardedAd(placement);
     waiting.Release();
     if (IsDestroyed()) {
         co_return;

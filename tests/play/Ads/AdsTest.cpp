@@ -5,6 +5,7 @@
 #include "Game/Ads/ForceAdNoticePanel.h"
 #include "Game/Ads/NativeAdBanner.h"
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Economy/CoinOfferPanel.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
@@ -193,6 +194,23 @@ TEST(RewardedAd, PaysOnlyWhenWatchedToItsEndAndItsImpressionIsReported) {
         EXPECT_EQ(Journalled("analytics", "AD_FINISH_Reward").size(), 1u);
         EXPECT_EQ(AdService::TotalRewardedVideoCount(), 1);
         ExpectIdle();
+    });
+}
+
+TEST(RewardedAd, BehindAnOffersButtonBringsCoinsOnlyWhenWatched) {
+    Phone().Run([](Driver& game) {
+        StartWithAds(game);
+        const auto coins = [] { return PlayerSave().resourceData.Get(DataManagement::EResource::Coin); };
+        const int before = coins();
+        for (const bool watches : {false, true}) {
+            CoinOfferPanel::OpenOfferOrShop();
+            game.UntilScreen("CoinOfferPanel");
+            game.Tap("Ad");
+            watches ? WatchAd(game) : SkipAd(game);
+            game.UntilScreenGone("CoinOfferPanel");
+            EXPECT_EQ(coins(), before + (watches ? 100 : 0));
+            game.Wait(1);
+        }
     });
 }
 
