@@ -25,6 +25,7 @@
 #include "Game/Puzzle/Board/BoardTemplates.h"
 #include "Game/Puzzle/Boosters/Booster.h"
 #include "Game/Puzzle/Effects/Effects.h"
+#include "Game/Puzzle/SpecialObjects/SpecialObjects.h"
 #include "Game/Puzzle/Flow/Flow.h"
 #include "Game/Puzzle/Tutorials/GameTut.h"
 #include "Game/Screens/Common/Common.h"
@@ -89,6 +90,7 @@ void Register() {
     GiftCode::Register();
     LeaderBoard::Register();
     Level::Register();
+    SpecialObjects::Register();
     Flow::Register();
     Hud::Register();
     LevelScreens::Register();

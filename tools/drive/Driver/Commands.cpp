@@ -1,5 +1,6 @@
 #include "Driver/Commands.h"
 
+#include "Driver/Board.h"
 #include "Game/Developer/DebugConsoleOptions.h"
 
 #include <nlohmann/json.hpp>
@@ -95,6 +96,7 @@ void Buttons(Driver& driver, Words&, Json& answer) {
 
 const std::map<std::string, void (*)(Driver&, Words&, Json&)> Commands{
     {"back", [](Driver& driver, Words&, Json&) { driver.Back(); }},
+    {"board", [](Driver&, Words&, Json& answer) { answer.update(DescribeBoard()); }},
     {"buttons", Buttons},
     {"errors", [](Driver& driver, Words&, Json& answer) { answer["errors"] = driver.TakeErrors(); }},
     {"events", [](Driver& driver, Words&, Json& answer) { answer["events"] = driver.TakeEvents(); }},
@@ -106,6 +108,7 @@ const std::map<std::string, void (*)(Driver&, Words&, Json&)> Commands{
     {"screens", [](Driver& driver, Words&, Json& answer) { answer["screens"] = driver.Screens(); }},
     {"shot", [](Driver& driver, Words& words, Json&) { driver.Shot(words.Rest()); }},
     {"skip", [](Driver& driver, Words& words, Json&) { driver.SkipTime(words.Next<double>()); }},
+    {"solve", [](Driver& driver, Words& words, Json&) { Solve(driver, words.NextOr(0.0f)); }},
     {"tap", Tap},
     {"texts", Texts},
     {"type", [](Driver& driver, Words& words, Json&) { driver.Type(words.Rest()); }},

@@ -30,6 +30,8 @@ public:
     std::vector<Ref<Block>> OriginBlocks() const override { return originBlocks; }
     void ActiveLevel() override;
     void ActivePhysics();
+    /// In the world. Fails when the board has no pin of that id.
+    Vec2 PinPosition(int id) const;
 
     void OnEnable() override;
     void OnDisable() override;

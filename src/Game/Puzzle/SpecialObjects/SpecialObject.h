@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/UI/Input.h"
+#include "Engine/UI/Label.h"
 #include "Game/Puzzle/Board/LevelData.h"
 #include "Game/Puzzle/Board/LevelMap.h"
 
@@ -14,4 +16,9 @@ public:
     virtual void ApplyProperties(const Game::Level::PropertyData&) {}
     /// An undo has moved the map's blocks.
     virtual void OnBlocksRestored() {}
+
+protected:
+    /// Keeps taps from a bolt under `object`.
+    static Engine::TapArea& AddCover(Object& object);
+    static Engine::Label& AddNumber(Object& parent, Vec2 position);
 };

@@ -1,0 +1,63 @@
+#include "Levels/Workbench.h"
+
+#include "Engine/UI/Input.h"
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/SceneLoader/LoadingScreen.h"
+#include "Game/Frameworks/SceneLoader/SceneKey.h"
+#include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Puzzle/Flow/GameController.h"
+#include "Game/Puzzle/Flow/LevelTimerHandler.h"
+#include "Game/Puzzle/Flow/Rounds.h"
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace Levels {
+namespace {
+using Game::Controller;
+
+/// The first level that has one round and no tutorial lends its place to the board.
+constexpr int HostLevel = 1;
+constexpr float EndlessSeconds = 3599;
+
+class NoStorage final : public Platform::PreferenceStorage {
+public:
+    std::map<std::string, Platform::PreferenceValue> ReadAll() override { return {}; }
+    void Write(const std::vector<Change>&, bool) override {}
+};
+
+void StartWithoutSaves() {
+    Platform::Host::Current().preferences = std::make_unique<Platform::Preferences>(std::make_unique<NoStorage>());
+    Game::App::Start();
+}
+
+std::filesystem::path ScratchFolder() { return std::filesystem::temp_directory_path() / fmt::format("tormelk-levels-{}", getpid()); }
+
+}  // namespace
+
+Workbench::Workbench(const std::filesystem::path& file, Platform::PixelSize screen) : game({.dataFolder = ScratchFolder(), .size = screen}, StartWithoutSaves) {
+    using Game::Level::LevelMapSO;
+    const ScopeGuard tidy([] { std::filesystem::remove_all(ScratchFolder()); });
+    board = LevelMapSO::Parse(Engine::ReadJson(file), file.stem());
+    board->baseMap = LevelMapSO::DefaultBaseMap;
+    game.Until(Service::PlayerDataService::IsReady, "the save records");
+    PlayerSave().playData.GetData(Game::EGameMode::Normal).level = HostLevel;
+    game.Until([] { return Scenes::Active().name == SceneKey::MENU && !LoadingScreen::Instance; }, "the home scene");
+
+    const Game::LevelSession session{.Level = HostLevel, .CurrentLevel = HostLevel};
+    Assets::Register<LevelMapSO>(LevelMapSO::Address(Game::Rounds::Room(session, 0).map), [this] { return board; });
+    Controller::StartLevel(session.GameMode, session).Forget();
+    game.UntilEvent("OnGameStart");
+    Controller::Instance->gameController->LevelTimer()->Time = EndlessSeconds;
+}
+
+bool Workbench::IsWon() {
+    return Drive::RunningLevel().isFinished && !Drive::RunningLevel().isLost;
+}
+
+bool Workbench::CanTap(const Component& piece) {
+    const Engine::TapArea* area = Engine::Input::TapAreaAt(piece.Root().Position());
+    return area && &area->Root() == &piece.Root();
+}
+
+}  // namespace Levels

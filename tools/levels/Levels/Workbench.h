@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Driver/Board.h"
+#include "Game/Puzzle/Board/LevelMapSO.h"
+
+namespace Levels {
+
+/// The real game, in the main mode, at the start of a round on the board of one file. Its clock never runs out, and
+/// nothing that it saves is kept.
+class Workbench {
+public:
+    Workbench(const std::filesystem::path& file, Platform::PixelSize screen = {1080, 1920});
+
+    /// Whether a finger there would reach that piece.
+    static bool CanTap(const Component& piece);
+    static bool IsWon();
+
+    Drive::Driver game;
+    std::shared_ptr<Game::Level::LevelMapSO> board;
+};
+
+}  // namespace Levels

@@ -1,0 +1,106 @@
+#include "Levels/Checks.h"
+#include "Levels/Isolated.h"
+#include "Levels/Players.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
+
+#include <fstream>
+#include <regex>
+
+namespace {
+using namespace Levels;
+using Files = std::vector<std::string>;
+
+/// Prints what `work` says about each board, each in a game of its own. False when any fails.
+bool ForEach(const Files& files, const std::function<std::string(Workbench&, const std::string& file)>& work) {
+    bool allWell = true;
+    for (const std::string& file : files) {
+        try {
+            fmt::print("{}: {}\n", file, Isolated([&] {
+                           Workbench bench(file);
+                           return work(bench, file);
+                       }));
+        } catch (const std::exception& failure) {
+            fmt::print("{}: FAILED: {}\n", file, failure.what());
+            allWell = false;
+        }
+    }
+    return allWell;
+}
+
+std::string Check(Workbench&, const std::string&) {
+    if (const std::vector<std::string> faults = FindFaults(Drive::CurrentBoard()); !faults.empty()) Fail("{}", fmt::join(faults, "; "));
+    return "sound";
+}
+
+std::string Solve(Workbench& bench, const std::string& file, int tries) {
+    Check(bench, file);
+    const std::optional<std::string> solution = FindSolution(bench, tries);
+    const std::regex member(R"("solution":\s*"[^"]*")");
+    const std::string text = Engine::ReadFile(file);
+    if (!solution) Fail("no solution turned up");
+    if (!std::regex_search(text, member)) Fail(R"(the file needs a "solution": "" to fill in)");
+    if (!(std::ofstream(file) << std::regex_replace(text, member, fmt::format(R"("solution": "{}")", *solution)) << std::flush)) Fail("cannot be written");
+    return fmt::format("{} moves", std::ranges::count(*solution, '>'));
+}
+
+std::string Rate(Workbench& bench, int rounds) {
+    if (bench.board->solution.empty()) Fail("solve it first");
+    const int limit = TimeLimitFor(static_cast<int>(bench.board->solution.size()));
+    return fmt::format("time limit {} s, careless wins {:.0f} %", limit, 100 * CarelessWinRate(bench, rounds, limit));
+}
+
+void DrawSheet(const Files& files, const std::string& picture) {
+    constexpr Platform::PixelSize Screen{216, 384};
+    constexpr float RoundBannerSeconds = 2.5f;
+    constexpr int Top = 50, Height = 256, Columns = 8;
+    const int count = static_cast<int>(files.size());
+    Platform::Bitmap sheet(Screen.width * std::min(count, Columns), Height * ((count + Columns - 1) / Columns));
+    for (int index = 0; index < count; ++index) {
+        const std::string pixels = Isolated([&] {
+            Workbench bench(files[index], Screen);
+            bench.game.Wait(RoundBannerSeconds);
+            const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+            return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
+        });
+        constexpr int RowBytes = Screen.width * Platform::Bitmap::BytesPerPixel;
+        for (int row = 0; row < Height; ++row) {
+            std::copy_n(&pixels[row * RowBytes], RowBytes, sheet.Pixel(index % Columns * Screen.width, index / Columns * Height + row));
+        }
+    }
+    Platform::SavePng(sheet, picture);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Checks, solves, rates and draws boards on which bolts are moved. See docs/levels.md.", "tormelk-levels");
+    commandLine.require_subcommand(1);
+    Files files;
+    int tries = 40;
+    int rounds = 20;
+    std::string picture;
+    const auto command = [&](const char* name, const char* description) {
+        CLI::App* added = commandLine.add_subcommand(name, description);
+        added->add_option("files", files, "Board files")->required()->check(CLI::ExistingFile);
+        return added;
+    };
+    const CLI::App* check = command("check", "Say what is wrong with each board");
+    CLI::App* solve = command("solve", "Check each board, find a solution and store it in the file");
+    CLI::App* rate = command("rate", "Give each board's time limit, and how often a careless player wins");
+    solve->add_option("--tries", tries)->capture_default_str();
+    rate->add_option("--rounds", rounds)->check(CLI::PositiveNumber)->capture_default_str();
+    command("sheet", "Draw a contact sheet")->add_option("--to", picture, "A PNG file")->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        if (*check) return !ForEach(files, Check);
+        if (*solve) return !ForEach(files, [&](Workbench& bench, const std::string& file) { return Solve(bench, file, tries); });
+        if (*rate) return !ForEach(files, [&](Workbench& bench, const std::string&) { return Rate(bench, rounds); });
+        DrawSheet(files, picture);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "tormelk-levels: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
