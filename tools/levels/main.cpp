@@ -30,7 +30,9 @@ bool ForEach(const Files& files, const std::function<std::string(Workbench&, con
 }
 
 std::string Check(Workbench&, const std::string&) {
-    if (const std::vector<std::string> faults = FindFaults(Drive::CurrentBoard()); !faults.empty()) Fail("{}", fmt::join(faults, "; "));
+    if (const std::vector<std::string> faults = FindFaults(Drive::CurrentBoard()); !faults.empty()) {
+        Fail("{}", fmt::join(faults, "; "));
+    }
     return "sound";
 }
 
@@ -39,14 +41,23 @@ std::string Solve(Workbench& bench, const std::string& file, int tries) {
     const std::optional<std::string> solution = FindSolution(bench, tries);
     const std::regex member(R"("solution":\s*"[^"]*")");
     const std::string text = Engine::ReadFile(file);
-    if (!solution) Fail("no solution turned up");
-    if (!std::regex_search(text, member)) Fail(R"(the file needs a "solution": "" to fill in)");
-    if (!(std::ofstream(file) << std::regex_replace(text, member, fmt::format(R"("solution": "{}")", *solution)) << std::flush)) Fail("cannot be written");
+    if (!solution) {
+        Fail("no solution turned up");
+    }
+    if (!std::regex_search(text, member)) {
+        Fail(R"(the file needs a "solution": "" to fill in)");
+    }
+    if (!(std::ofstream(file) << std::regex_replace(text, member, fmt::format(R"("solution": "{}")", *solution))
+                              << std::flush)) {
+        Fail("cannot be written");
+    }
     return fmt::format("{} moves", std::ranges::count(*solution, '>'));
 }
 
 std::string Rate(Workbench& bench, int rounds) {
-    if (bench.board->solution.empty()) Fail("solve it first");
+    if (bench.board->solution.empty()) {
+        Fail("solve it first");
+    }
     const int limit = TimeLimitFor(static_cast<int>(bench.board->solution.size()));
     return fmt::format("time limit {} s, careless wins {:.0f} %", limit, 100 * CarelessWinRate(bench, rounds, limit));
 }
@@ -66,7 +77,8 @@ void DrawSheet(const Files& files, const std::string& picture) {
         });
         constexpr int RowBytes = Screen.width * Platform::Bitmap::BytesPerPixel;
         for (int row = 0; row < Height; ++row) {
-            std::copy_n(&pixels[row * RowBytes], RowBytes, sheet.Pixel(index % Columns * Screen.width, index / Columns * Height + row));
+            std::copy_n(&pixels[row * RowBytes], RowBytes,
+                        sheet.Pixel(index % Columns * Screen.width, index / Columns * Height + row));
         }
     }
     Platform::SavePng(sheet, picture);
@@ -75,7 +87,8 @@ void DrawSheet(const Files& files, const std::string& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Checks, solves, rates and draws boards on which bolts are moved. See docs/levels.md.", "tormelk-levels");
+    CLI::App commandLine("Checks, solves, rates and draws boards on which bolts are moved. See docs/levels.md.",
+                         "tormelk-levels");
     commandLine.require_subcommand(1);
     Files files;
     int tries = 40;
@@ -95,9 +108,16 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        if (*check) return !ForEach(files, Check);
-        if (*solve) return !ForEach(files, [&](Workbench& bench, const std::string& file) { return Solve(bench, file, tries); });
-        if (*rate) return !ForEach(files, [&](Workbench& bench, const std::string&) { return Rate(bench, rounds); });
+        if (*check) {
+            return !ForEach(files, Check);
+        }
+        if (*solve) {
+            return !ForEach(files,
+                            [&](Workbench& bench, const std::string& file) { return Solve(bench, file, tries); });
+        }
+        if (*rate) {
+            return !ForEach(files, [&](Workbench& bench, const std::string&) { return Rate(bench, rounds); });
+        }
         DrawSheet(files, picture);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tormelk-levels: {}\n", failure.what());

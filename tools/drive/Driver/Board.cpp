@@ -9,10 +9,10 @@
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/Hole.h"
-#include "Game/Puzzle/SpecialObjects/BlockSpider.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
+#include "Game/Puzzle/SpecialObjects/BlockSpider.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +27,9 @@ constexpr int FramesPerLook = 3;
 /// How the driver reads and plays one mode.
 struct ModeDriver {
     Json (*describe)() = [] { return DescribePieces(CurrentBoard()); };
-    void (*solve)(Driver&, float pauseSeconds) = [](Driver& game, float pause) { PlayStoredSolution(game, CurrentBoard(), pause); };
+    void (*solve)(Driver&, float pauseSeconds) = [](Driver& game, float pause) {
+        PlayStoredSolution(game, CurrentBoard(), pause);
+    };
 };
 
 /// A mode that is not listed is a board of bolts with a stored solution.
@@ -46,13 +48,22 @@ bool TapReaches(Vec2 world) {
 /// Makes the spider jump, by walking an idle bolt through `steps` empty holes and back.
 void ShooSpider(Driver& game, const BoardMap& map, std::size_t steps) {
     const auto isIdle = [](Vec2 point) { return Block::AllAt(point, Game::Tormelk::Config::TapRadius).empty(); };
-    const auto idle = std::ranges::find_if(map.bolts, [&](const Ref<Bolt>& bolt) { return isIdle(bolt->Root().Position()) && TapReaches<Bolt>(bolt->Root().Position()); });
-    if (idle == map.bolts.end()) return;
+    const auto idle = std::ranges::find_if(map.bolts, [&](const Ref<Bolt>& bolt) {
+        return isIdle(bolt->Root().Position()) && TapReaches<Bolt>(bolt->Root().Position());
+    });
+    if (idle == map.bolts.end()) {
+        return;
+    }
     std::vector<int> route{(*idle)->connectedHole->ID};
     for (const Ref<Hole>& hole : map.holes) {
-        if (route.size() <= steps && !hole->ConnectedBolt() && isIdle(hole->GetPosition()) && !static_cast<const HoleSpot&>(*hole).data.isLocked) route.push_back(hole->ID);
+        if (route.size() <= steps && !hole->ConnectedBolt() && isIdle(hole->GetPosition()) &&
+            !static_cast<const HoleSpot&>(*hole).data.isLocked) {
+            route.push_back(hole->ID);
+        }
     }
-    for (std::size_t index = 0; route.size() > 1 && index < route.size(); ++index) MoveBolt(game, map, {route[index], route[(index + 1) % route.size()]});
+    for (std::size_t index = 0; route.size() > 1 && index < route.size(); ++index) {
+        MoveBolt(game, map, {route[index], route[(index + 1) % route.size()]});
+    }
 }
 
 /// Gives a key the time to reach the lock on a bolt, or gets the spider off it.
@@ -64,12 +75,16 @@ void Uncover(Driver& game, const BoardMap& map, Vec2 bolt) {
     }
 }
 
-bool IsRoundRunning() { return Game::Controller::IsGameLoaded() && RunningLevel().LevelTimer() && !RunningLevel().isFinished; }
+bool IsRoundRunning() {
+    return Game::Controller::IsGameLoaded() && RunningLevel().LevelTimer() && !RunningLevel().isFinished;
+}
 
 }  // namespace
 
 Game::GameController& RunningLevel() {
-    if (!Game::Controller::IsGameLoaded()) Fail("no level is running");
+    if (!Game::Controller::IsGameLoaded()) {
+        Fail("no level is running");
+    }
     return *Game::Controller::Instance->gameController;
 }
 
@@ -85,13 +100,18 @@ void Solve(Driver& game, float pauseSeconds) {
     const Ref<Game::GameController> level = RunningLevel();
     DriverOf(level->Session->GameMode).solve(game, pauseSeconds);
     game.Until([&] { return level->isFinished; }, "the solution to end the round");
-    if (level->isLost) Fail("the solution lost the round");
+    if (level->isLost) {
+        Fail("the solution lost the round");
+    }
 }
 
 bool CloseHelp(Driver& game) {
     // The first screen is the HUD.
     const std::vector<std::string> screens = game.Screens();
-    if (screens.size() < 2 || !Game::Controller::IsGameLoaded() || RunningLevel().isFinished || !Engine::Input::HandlerAt(Engine::Camera::MainView().Centre())) return false;
+    if (screens.size() < 2 || !Game::Controller::IsGameLoaded() || RunningLevel().isFinished ||
+        !Engine::Input::HandlerAt(Engine::Camera::MainView().Centre())) {
+        return false;
+    }
     game.Back();
     game.Frames(FramesPerLook);
     return true;
@@ -99,7 +119,9 @@ bool CloseHelp(Driver& game) {
 
 BoardMap& CurrentBoard() {
     auto* map = dynamic_cast<BoardMap*>(RunningLevel().LevelSpawner().CurrentLevelMap().Get());
-    if (!map) Fail("there is no board of bolts");
+    if (!map) {
+        Fail("there is no board of bolts");
+    }
     return *map;
 }
 
@@ -107,21 +129,30 @@ bool Settle(Driver& game, const BoardMap& map) {
     const CancellationToken mapLife = map.WhileAlive();
     const auto isOver = [&] { return mapLife.IsCancelled() || !IsRoundRunning(); };
     const auto isAtRest = [](const Ref<Block>& block) { return !block->rb->IsKinematic() && block->rb->IsResting(); };
-    for (const double end = Time::Now(Clock::Unscaled) + LongestSettlingSeconds; !Time::HasReached(end, Clock::Unscaled);) {
+    for (const double end = Time::Now(Clock::Unscaled) + LongestSettlingSeconds;
+         !Time::HasReached(end, Clock::Unscaled);) {
         game.Frames(FramesPerLook);
-        if (isOver() || (!CloseHelp(game) && std::ranges::all_of(map.blocks, isAtRest))) break;
+        if (isOver() || (!CloseHelp(game) && std::ranges::all_of(map.blocks, isAtRest))) {
+            break;
+        }
     }
     return !isOver();
 }
 
 void MoveBolt(Driver& game, const BoardMap& map, Game::Level::MoveData move) {
-    for (const int pin : {move.from, move.to}) game.Tap(Driver::ToPixels(map.PinPosition(pin)));
+    for (const int pin : {move.from, move.to}) {
+        game.Tap(Driver::ToPixels(map.PinPosition(pin)));
+    }
 }
 
 void PlayStoredSolution(Driver& game, const BoardMap& map, float pauseSeconds) {
-    if (map.solution.empty()) Fail("the board {} has no stored solution", map.Root().name);
+    if (map.solution.empty()) {
+        Fail("the board {} has no stored solution", map.Root().name);
+    }
     for (const Game::Level::MoveData move : std::vector(map.solution)) {
-        if (!Settle(game, map)) return;
+        if (!Settle(game, map)) {
+            return;
+        }
         game.Wait(pauseSeconds);
         Uncover(game, map, map.PinPosition(move.from));
         MoveBolt(game, map, move);
@@ -130,8 +161,12 @@ void PlayStoredSolution(Driver& game, const BoardMap& map, float pauseSeconds) {
 
 Json DescribePieces(const BoardMap& map) {
     Json pieces{{"bolts", Json::array()}, {"holes", Json::array()}, {"blocks", Json::array()}};
-    for (const Ref<Bolt>& bolt : map.bolts) pieces["bolts"].push_back(PlaceOf(*bolt));
-    for (const Ref<Block>& block : map.blocks) pieces["blocks"].push_back(PlaceOf(*block));
+    for (const Ref<Bolt>& bolt : map.bolts) {
+        pieces["bolts"].push_back(PlaceOf(*bolt));
+    }
+    for (const Ref<Block>& block : map.blocks) {
+        pieces["blocks"].push_back(PlaceOf(*block));
+    }
     for (const Ref<Hole>& hole : map.holes) {
         const auto* spot = dynamic_cast<const HoleSpot*>(hole.Get());
         Json entry = PlaceOf(*hole);

@@ -36,18 +36,27 @@ struct Option {
 std::vector<Option> MovableBolts(const Game::Level::BoardMap& map) {
     std::map<const Block*, int> boltsOf;
     for (const Ref<Bolt>& bolt : map.bolts) {
-        for (const Ref<Block>& block : bolt->connectedBlocks) ++boltsOf[block.Get()];
+        for (const Ref<Block>& block : bolt->connectedBlocks) {
+            ++boltsOf[block.Get()];
+        }
     }
     std::vector<Option> options;
     for (const Ref<Bolt>& bolt : map.bolts) {
-        if (!bolt->connectedHole || !bolt->canSelect || !Workbench::CanTap(*bolt)) continue;
+        if (!bolt->connectedHole || !bolt->canSelect || !Workbench::CanTap(*bolt)) {
+            continue;
+        }
         float worth = 0;
         for (Block* block : Block::AllAt(bolt->Root().Position(), PropDistance)) {
             const int holders = boltsOf[block];
             const bool holds = std::ranges::count(bolt->connectedBlocks, Ref(block)) > 0;
-            worth += holds ? 1.0f / static_cast<float>(holders * holders) : holders == 0 ? 0.9f : holders == 1 ? 0.08f : 0;
+            worth += holds          ? 1.0f / static_cast<float>(holders * holders)
+                     : holders == 0 ? 0.9f
+                     : holders == 1 ? 0.08f
+                                    : 0;
         }
-        if (worth > 0) options.push_back({bolt->connectedHole->ID, worth});
+        if (worth > 0) {
+            options.push_back({bolt->connectedHole->ID, worth});
+        }
     }
     return options;
 }
@@ -57,8 +66,10 @@ std::vector<Option> OpenHoles(const Game::Level::BoardMap& map) {
     std::vector<Option> options;
     for (const Ref<Hole>& hole : map.holes) {
         const Vec2 position = hole->GetPosition();
-        if (!static_cast<const HoleSpot&>(*hole).data.isLocked && Workbench::CanTap(*hole) && Game::Tormelk::ObjectSelectionHandler::IsSpotValid(position)) {
-            options.push_back({hole->ID, 0.15f * position.y - 2.0f * static_cast<float>(Block::AllAt(position).size())});
+        if (!static_cast<const HoleSpot&>(*hole).data.isLocked && Workbench::CanTap(*hole) &&
+            Game::Tormelk::ObjectSelectionHandler::IsSpotValid(position)) {
+            options.push_back(
+                {hole->ID, 0.15f * position.y - 2.0f * static_cast<float>(Block::AllAt(position).size())});
         }
     }
     return options;
@@ -67,16 +78,22 @@ std::vector<Option> OpenHoles(const Game::Level::BoardMap& map) {
 /// Plays on, blurring each worth by up to `whim`. Gives the moves when they win.
 std::optional<Moves> Play(Workbench& bench, Engine::RandomStream random, float whim, int mostMoves) {
     const auto choose = [&](std::vector<Option> options) {
-        for (Option& option : options) option.worth += random.Value() * whim;
+        for (Option& option : options) {
+            option.worth += random.Value() * whim;
+        }
         return std::ranges::max(options, {}, &Option::worth).pin;
     };
     const Game::Level::BoardMap& map = Drive::CurrentBoard();
     Moves moves;
     while (Drive::Settle(bench.game, map) && std::ssize(moves) < mostMoves) {
-        if (MovableBolts(map).empty()) bench.game.Wait(KeyFlightSeconds);
+        if (MovableBolts(map).empty()) {
+            bench.game.Wait(KeyFlightSeconds);
+        }
         const std::vector<Option> bolts = MovableBolts(map);
         const std::vector<Option> holes = OpenHoles(map);
-        if (bolts.empty() || holes.empty()) break;
+        if (bolts.empty() || holes.empty()) {
+            break;
+        }
         Drive::MoveBolt(bench.game, map, moves.emplace_back(MoveData{choose(bolts), choose(holes)}));
     }
     return Workbench::IsWon() ? std::optional(moves) : std::nullopt;
@@ -96,12 +113,12 @@ Moves Try(Workbench& bench, int seed, float whim, int mostMoves) {
 bool WinsAtEveryPace(Workbench& bench, const Moves& moves) {
     return std::ranges::all_of(PausesSeconds, [&](float pause) {
         return Isolated([&] {
-            Game::Level::BoardMap& map = Drive::CurrentBoard();
-            map.solution = moves;
-            Drive::PlayStoredSolution(bench.game, map, pause);
-            Drive::Settle(bench.game, map);
-            return Workbench::IsWon() ? "won" : "";
-        }) == "won";
+                   Game::Level::BoardMap& map = Drive::CurrentBoard();
+                   map.solution = moves;
+                   Drive::PlayStoredSolution(bench.game, map, pause);
+                   Drive::Settle(bench.game, map);
+                   return Workbench::IsWon() ? "won" : "";
+               }) == "won";
     });
 }
 
@@ -112,21 +129,29 @@ std::optional<std::string> FindSolution(Workbench& bench, int tries) {
     Moves best;
     for (int seed = 0; seed < tries; ++seed) {
         const int mostMoves = best.empty() ? MostMovesPerBolt * std::ssize(bench.board->pins) : std::ssize(best) - 1;
-        if (const Moves moves = Try(bench, seed, Whims[seed % Whims.size()], mostMoves); !moves.empty() && WinsAtEveryPace(bench, moves)) best = moves;
+        if (const Moves moves = Try(bench, seed, Whims[seed % Whims.size()], mostMoves);
+            !moves.empty() && WinsAtEveryPace(bench, moves)) {
+            best = moves;
+        }
     }
     std::vector<std::string> words;
-    for (const auto [from, to] : best) words.push_back(bench.board->pins[from].name + ">" + bench.board->pins[to].name);
+    for (const auto [from, to] : best) {
+        words.push_back(bench.board->pins[from].name + ">" + bench.board->pins[to].name);
+    }
     return best.empty() ? std::nullopt : std::optional(fmt::to_string(fmt::join(words, " ")));
 }
 
 int TimeLimitFor(int moves) {
-    return (moves * ThoughtfulSecondsPerMove + LookingSeconds + TimeLimitStepSeconds - 1) / TimeLimitStepSeconds * TimeLimitStepSeconds;
+    return (moves * ThoughtfulSecondsPerMove + LookingSeconds + TimeLimitStepSeconds - 1) / TimeLimitStepSeconds *
+           TimeLimitStepSeconds;
 }
 
 float CarelessWinRate(Workbench& bench, int rounds, int timeLimit) {
     constexpr float AllWhim = 1e4f;
     int wins = 0;
-    for (int seed = 0; seed < rounds; ++seed) wins += !Try(bench, seed, AllWhim, timeLimit / CarelessSecondsPerMove).empty();
+    for (int seed = 0; seed < rounds; ++seed) {
+        wins += !Try(bench, seed, AllWhim, timeLimit / CarelessSecondsPerMove).empty();
+    }
     return static_cast<float>(wins) / static_cast<float>(rounds);
 }
 

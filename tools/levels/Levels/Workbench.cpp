@@ -31,11 +31,14 @@ void StartWithoutSaves() {
     Game::App::Start();
 }
 
-std::filesystem::path ScratchFolder() { return std::filesystem::temp_directory_path() / fmt::format("tormelk-levels-{}", getpid()); }
+std::filesystem::path ScratchFolder() {
+    return std::filesystem::temp_directory_path() / fmt::format("tormelk-levels-{}", getpid());
+}
 
 }  // namespace
 
-Workbench::Workbench(const std::filesystem::path& file, Platform::PixelSize screen) : game({.dataFolder = ScratchFolder(), .size = screen}, StartWithoutSaves) {
+Workbench::Workbench(const std::filesystem::path& file, Platform::PixelSize screen)
+    : game({.dataFolder = ScratchFolder(), .size = screen}, StartWithoutSaves) {
     using Game::Level::LevelMapSO;
     const ScopeGuard tidy([] { std::filesystem::remove_all(ScratchFolder()); });
     board = LevelMapSO::Parse(Engine::ReadJson(file), file.stem());

@@ -5,11 +5,9 @@
 #include "Game/Puzzle/Board/BlockShape.h"
 #include "Game/Puzzle/Board/ColorHandler.h"
 #include "Game/Puzzle/Board/Config.h"
-#include "Game/Puzzle/Flow/Controller.h"
-#include "Game/Puzzle/Flow/GameController.h"
-#include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Board/Hole.h"
 #include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 
 namespace {
@@ -67,7 +65,10 @@ std::vector<Block*> Block::AllAt(Vec2 centre, float radius) {
 void Block::Init() {
     rb->SetKinematic(true);
     collider->SetDepth(Order());
-    if (Game::Controller::IsGameLoaded()) ColorHandler::ApplyBelow(Root(), Game::Controller::Instance->gameController->gameModeData->GetBlockMaterial(Order()));
+    if (Game::Controller::IsGameLoaded()) {
+        ColorHandler::ApplyBelow(Root(),
+                                 Game::Controller::Instance->gameController->gameModeData->GetBlockMaterial(Order()));
+    }
 }
 
 Engine::HingeJoint& Block::AddHole(Vec2 position) {

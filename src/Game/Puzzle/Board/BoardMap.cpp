@@ -119,7 +119,9 @@ void BoardMap::ActivePhysics() {
 Vec2 BoardMap::PinPosition(int id) const {
     const std::vector<Pin*> pins = pinHolder->GetAllInChildren<Pin>();
     const auto found = std::ranges::find(pins, id, &Pin::id);
-    if (found == pins.end()) Fail("The board {} has no pin {}", Root().name, id);
+    if (found == pins.end()) {
+        Fail("The board {} has no pin {}", Root().name, id);
+    }
     return (*found)->Root().Position();
 }
 

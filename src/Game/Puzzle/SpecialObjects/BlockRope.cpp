@@ -31,7 +31,9 @@ Kind& Join(Object& own, Vec2 ownPoint, const Object& other, Vec2 otherPoint) {
 /// The two elements of the list `member` in the JSON text of a property.
 Json PairIn(const PropertyData& properties, const char* key, const char* member) {
     const Json list = Json::parse(properties.Get(key, "{}")).value(member, Json());
-    if (!list.is_array() || list.size() != 2) Fail("a rope's \"{}\" needs two \"{}\"", key, member);
+    if (!list.is_array() || list.size() != 2) {
+        Fail("a rope's \"{}\" needs two \"{}\"", key, member);
+    }
     return list;
 }
 
@@ -65,8 +67,11 @@ void BlockRope::ApplyProperties(const PropertyData& properties) {
     const Json points = PairIn(properties, "Hooks", "vectors");
     const std::vector<Ref<Block>> blocks = levelMap->OriginBlocks();
     for (std::size_t index = 0; index < 2; ++index) {
-        const auto block = std::ranges::find_if(blocks, [&](const Ref<Block>& each) { return names[index] == each->Root().name; });
-        if (block == blocks.end()) Fail("a rope is tied to the unknown block {}", names[index].dump());
+        const auto block =
+            std::ranges::find_if(blocks, [&](const Ref<Block>& each) { return names[index] == each->Root().name; });
+        if (block == blocks.end()) {
+            Fail("a rope is tied to the unknown block {}", names[index].dump());
+        }
         connectedObjects[index] = *block;
         lastHookPositions[index] = levelMap->Root().Position() + Vec2{points[index].at("x"), points[index].at("y")};
         hooks[index]->SetPosition(lastHookPositions[index]);
@@ -80,7 +85,9 @@ void BlockRope::OnEnable() {
     Messenger::AddListener<EventKey::OnLevelPreStart>(this, [this](auto&) { BuildSegments(); });
 }
 
-void BlockRope::OnDisable() { Messenger::RemoveListeners(this); }
+void BlockRope::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 bool BlockRope::IsTied() const {
     return std::ranges::all_of(hooks, [](const Ref<Object>& hook) { return hook && hook->IsActive(); });
@@ -88,7 +95,9 @@ bool BlockRope::IsTied() const {
 
 void BlockRope::BuildSegments() {
     RemoveSegments();
-    if (!IsTied()) return;
+    if (!IsTied()) {
+        return;
+    }
     const Vec2 from = hooks[0]->Position();
     const Vec2 to = hooks[1]->Position();
     const float span = std::max(length, Distance(from, to));
@@ -119,9 +128,13 @@ void BlockRope::BuildSegments() {
 }
 
 void BlockRope::RemoveSegments() {
-    for (const Ref<Object>& segment : std::exchange(segments, {})) segment->Destroy();
+    for (const Ref<Object>& segment : std::exchange(segments, {})) {
+        segment->Destroy();
+    }
     for (const Ref<Component>& joint : std::exchange(blockJoints, {})) {
-        if (joint) joint->DestroyComponent();
+        if (joint) {
+            joint->DestroyComponent();
+        }
     }
 }
 
@@ -131,13 +144,17 @@ void BlockRope::OnLateUpdate() {
     if (IsTied()) {
         const Engine::Affine toLocal = Root().WorldMatrix().Inverse();
         points.push_back(toLocal * hooks[0]->Position());
-        for (const Ref<Object>& segment : segments) points.push_back(segment->anchoredPosition);
+        for (const Ref<Object>& segment : segments) {
+            points.push_back(segment->anchoredPosition);
+        }
         points.push_back(toLocal * hooks[1]->Position());
         ReportMovement();
     } else {
         RemoveSegments();
     }
-    for (const Ref<Engine::LineRenderer>& strand : strands) strand->points = points;
+    for (const Ref<Engine::LineRenderer>& strand : strands) {
+        strand->points = points;
+    }
 }
 
 void BlockRope::ReportMovement() {

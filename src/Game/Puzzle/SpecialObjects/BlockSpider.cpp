@@ -25,7 +25,9 @@ void BlockSpider::Layout() {
     body.Add<Engine::SpriteRenderer>("objects/spider");
     animator = body.Add<Engine::Animator>(Clock::Scaled);
     animator->State("Idle").Rotation(body, {{0, -7}, {0.7f, 7}, {1.4f, -7}}).Loop();
-    for (const char* state : {"Descend", "Ascend"}) animator->State(state).Rotation(body, {{0, -14}, {0.12f, 14}, {0.24f, -14}}).Loop();
+    for (const char* state : {"Descend", "Ascend"}) {
+        animator->State(state).Rotation(body, {{0, -14}, {0.12f, 14}, {0.24f, -14}}).Loop();
+    }
     cover = Root().AddChild("Cover");
     AddCover(*cover).onPress.Add(this, [this] {
         Sound::Controller::PlayOneShot("spider_squeak");
@@ -51,11 +53,15 @@ Task<> BlockSpider::Descend() {
 }
 
 void BlockSpider::OnAfterAction() {
-    if (isBusy) return;
+    if (isBusy) {
+        return;
+    }
     std::vector<Ref<Bolt>> holding = levelMap->Bolts();
     std::erase_if(holding, [](const Ref<Bolt>& bolt) { return !bolt->HoldsBlock(); });
     cover->SetActive(holding.size() >= 2);
-    if (holding.size() < 2) return Climb(moving.Restart()).Forget();
+    if (holding.size() < 2) {
+        return Climb(moving.Restart()).Forget();
+    }
     std::erase(holding, lastBolt);
     lastBolt = ScriptExtension::Random(holding);
     cover->SetPosition(lastBolt->Root().Position());
@@ -86,7 +92,8 @@ Task<> BlockSpider::ShootThread(Vec2 target, CancellationToken token) {
 
 Task<> BlockSpider::Travel(Vec2 target, float speed, CancellationToken token) {
     while (figure->anchoredPosition != target) {
-        thread->points[1] = figure->At(MoveTowards(figure->anchoredPosition, target, speed * Time::Delta())).anchoredPosition;
+        thread->points[1] =
+            figure->At(MoveTowards(figure->anchoredPosition, target, speed * Time::Delta())).anchoredPosition;
         co_await NextFrame(token);
     }
     thread->points.clear();

@@ -34,15 +34,21 @@ void Bomb::Layout(Engine::Sprite picture) {
 }
 
 void Bomb::OnEnable() {
-    if (isStopped) return;
+    if (isStopped) {
+        return;
+    }
     Messenger::AddListener<EventKey::OnBlockCollected>(this, [this](Block& block) {
-        if (&block == Root().GetInParents<Block>()) Stop();
+        if (&block == Root().GetInParents<Block>()) {
+            Stop();
+        }
     });
     Messenger::AddListener<EventKey::LevelClear>(this, [this](bool, ELoseReason) { Stop(); });
     Listen();
 }
 
-void Bomb::OnDisable() { Messenger::RemoveListeners(this); }
+void Bomb::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 void Bomb::OnLateUpdate() {
     // The number stays upright however its block swings.
@@ -51,8 +57,11 @@ void Bomb::OnLateUpdate() {
 
 void Bomb::ShowCount(int left, int total) {
     countText->SetText(std::to_string(left));
-    countText->color = Lerp(Look::PaletteOf(Look::Tone::Red).top, Look::Colors::White, Engine::Clamp01(static_cast<float>(left) / static_cast<float>(std::max(total, 1))));
-    if (left > total / 3) return;
+    countText->color = Lerp(Look::PaletteOf(Look::Tone::Red).top, Look::Colors::White,
+                            Engine::Clamp01(static_cast<float>(left) / static_cast<float>(std::max(total, 1))));
+    if (left > total / 3) {
+        return;
+    }
     shaker.Shake();
     Sound::Controller::PlayOneShot("bomb_tick");
     warning->SetTrigger(left <= total / 6 ? "Alarm" : "Warn");
@@ -71,9 +80,13 @@ void Bomb::Explode() {
     Messenger::Broadcast<EventKey::LevelClear>(false, ELoseReason::Bomb);
 }
 
-bool MoveBomb::IsExploded() { return static_cast<bool>(offering); }
+bool MoveBomb::IsExploded() {
+    return static_cast<bool>(offering);
+}
 
-PropertyData MoveBomb::Properties() const { return {{{"Move", std::to_string(Move)}}}; }
+PropertyData MoveBomb::Properties() const {
+    return {{{"Move", std::to_string(Move)}}};
+}
 
 void MoveBomb::ApplyProperties(const PropertyData& properties) {
     move = Move = properties.GetInt("Move");
@@ -87,30 +100,44 @@ void MoveBomb::Listen() {
 void MoveBomb::OnPostAction() {
     ShowCount(--move, Move);
     Look::Bump(countText->Root());
-    if (move > 0) return;
-    if (!IsExploded()) OfferResolve().Forget();
-    else if (offering != this) Root().SetActive(false);
+    if (move > 0) {
+        return;
+    }
+    if (!IsExploded()) {
+        OfferResolve().Forget();
+    } else if (offering != this) {
+        Root().SetActive(false);
+    }
 }
 
 Task<> MoveBomb::OfferResolve() {
     offering = this;
     const ScopeGuard release([] { offering = {}; });
-    const Ref<ObjectStuckPanel> panel = co_await UI::PanelManager::CreateAsync<ObjectStuckPanel>(UI::Key::ObjectStuckPanel);
-    if (IsDestroyed() || !IsRunning()) co_return panel->Destroy();
+    const Ref<ObjectStuckPanel> panel =
+        co_await UI::PanelManager::CreateAsync<ObjectStuckPanel>(UI::Key::ObjectStuckPanel);
+    if (IsDestroyed() || !IsRunning()) {
+        co_return panel->Destroy();
+    }
     const auto defuse = [bomb = Ref(this)] {
-        if (!bomb) return;
+        if (!bomb) {
+            return;
+        }
         const auto booster = Game::Booster::GetBooster(*Game::Controller::Instance->gameController, EBooster::Resolve);
         static_cast<Game::ResolveBooster&>(*booster).blockObj = bomb->Root();
         booster->Trigger().Forget();
     };
     panel->SetUp(EBooster::Resolve, DataManagement::EResource::ResolveToken, defuse, [bomb = Ref(this)] {
-        if (bomb) bomb->Explode();
+        if (bomb) {
+            bomb->Explode();
+        }
     });
     panel->SetObject(Engine::ShortName(typeid(*this)));
     co_await panel->WaitForClose();
 }
 
-PropertyData TimeBomb::Properties() const { return {{{"Time", std::to_string(Time)}}}; }
+PropertyData TimeBomb::Properties() const {
+    return {{{"Time", std::to_string(Time)}}};
+}
 
 void TimeBomb::ApplyProperties(const PropertyData& properties) {
     time = Time = properties.GetInt("Time");
@@ -119,14 +146,20 @@ void TimeBomb::ApplyProperties(const PropertyData& properties) {
 
 void TimeBomb::Listen() {
     Messenger::AddListener<EventKey::OnGameStart>(this, [this] {
-        if (Game::Controller::Instance->gameController->LevelSpawner().CurrentLevelMap() == levelMap) StartTimer();
+        if (Game::Controller::Instance->gameController->LevelSpawner().CurrentLevelMap() == levelMap) {
+            StartTimer();
+        }
     });
     Messenger::AddListener<EventKey::OnGamePaused>(this, [this](bool paused) { isPaused = paused; });
 }
 
 void TimeBomb::OnUpdate() {
-    if (!isTicking || isPaused || (sinceTick += Engine::Time::Delta()) < 1) return;
+    if (!isTicking || isPaused || (sinceTick += Engine::Time::Delta()) < 1) {
+        return;
+    }
     sinceTick -= 1;
     ShowCount(time, Time);
-    if (time-- <= 0) Explode();
+    if (time-- <= 0) {
+        Explode();
+    }
 }

@@ -18,7 +18,9 @@ constexpr float CollectSeconds = 1.9f;
 Task<> ShowWorldKey(Ref<Engine::SpriteRenderer> picture) {
     const int world = Game::Controller::Instance->CurrentLevelSession->World;
     const Asset<WorldData> worlds = co_await WorldDataHandler::GetConfig();
-    if (picture) picture->sprite = worlds->Get(world).itemSrite;
+    if (picture) {
+        picture->sprite = worlds->Get(world).itemSrite;
+    }
 }
 
 }  // namespace
@@ -32,28 +34,40 @@ void CollectableItem::Layout() {
     Root().Add<Engine::TapArea>(TapPriority::Cover, TapRadius).onPress.Add(this, &CollectableItem::Select);
 }
 
-void CollectableItem::Select() { IsBlocked() ? shaker.Shake() : Collect().Forget(); }
+void CollectableItem::Select() {
+    IsBlocked() ? shaker.Shake() : Collect().Forget();
+}
 
-bool CollectableItem::IsBlocked() const { return !Block::AllAt(Root().Position(), ItemRadius / 2).empty(); }
+bool CollectableItem::IsBlocked() const {
+    return !Block::AllAt(Root().Position(), ItemRadius / 2).empty();
+}
 
 Task<> CollectableItem::Collect() {
-    if (!isActivated || std::exchange(isCollected, true)) co_return;
+    if (!isActivated || std::exchange(isCollected, true)) {
+        co_return;
+    }
     co_await ShowEffect();
     Messenger::Broadcast<EventKey::OnCollectableItemCollected>(*this);
     OnCollected();
-    if (!IsDestroyed()) Root().SetActive(false);
+    if (!IsDestroyed()) {
+        Root().SetActive(false);
+    }
 }
 
 void CollectableItem::OnEnable() {
     Messenger::AddListener<EventKey::OnGameStart>(this, [this] { isActivated = true; });
 }
 
-void CollectableItem::OnDisable() { Messenger::RemoveListeners(this); }
+void CollectableItem::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 void ZoneKey::OnEnable() {
     CollectableItem::OnEnable();
     looking.Repeat(1, [this] {
-        if (!IsBlocked()) Collect().Forget();
+        if (!IsBlocked()) {
+            Collect().Forget();
+        }
     });
     ShowWorldKey(main).Forget();
 }
@@ -65,7 +79,9 @@ void ZoneKey::OnDisable() {
 
 Task<> ZoneKey::ShowEffect() {
     const Ref<KeyItemEffect> effect = co_await Game::Pool::Take<KeyItemEffect>(CollectEffect);
-    if (IsDestroyed()) throw Engine::Cancelled{};
+    if (IsDestroyed()) {
+        throw Engine::Cancelled{};
+    }
     effect->Active(Root().Position()).Active(main->sprite);
     main->SetEnabled(false);
     co_await Delay(CollectSeconds, WhileAlive());
@@ -76,4 +92,6 @@ void ZoneKey::OnCollected() {
     Service::VibrationService::Vibrate();
 }
 
-void ZoneKeyToken::OnEnable() { ShowWorldKey(picture).Forget(); }
+void ZoneKeyToken::OnEnable() {
+    ShowWorldKey(picture).Forget();
+}

@@ -22,7 +22,9 @@ void IceBlock::Layout() {
     });
 }
 
-PropertyData IceBlock::Properties() const { return {{{"Durable", std::to_string(Durable)}}}; }
+PropertyData IceBlock::Properties() const {
+    return {{{"Durable", std::to_string(Durable)}}};
+}
 
 void IceBlock::ApplyProperties(const PropertyData& properties) {
     Durable = properties.GetInt("Durable");
@@ -34,7 +36,9 @@ void IceBlock::OnEnable() {
     Messenger::AddListener<EventKey::OnLevelStart>(this, [this](auto&) { Look::Bump(picture->Root()); });
 }
 
-void IceBlock::OnDisable() { Messenger::RemoveListeners(this); }
+void IceBlock::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 void IceBlock::Break() {
     const bool holds = ++currentHit < Durable;

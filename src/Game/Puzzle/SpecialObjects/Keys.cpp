@@ -27,13 +27,17 @@ void HintingObject::Layout(Engine::Sprite picture, std::string hintText, float s
 }
 
 void HintingObject::ShowTut() {
-    if (Time::Now() - lastHintTime < pause) return;
+    if (Time::Now() - lastHintTime < pause) {
+        return;
+    }
     lastHintTime = Time::Now();
     NoticePopUp::Open(hint, Root());
     shaker.Shake();
 }
 
-void HintingObject::OnDisable() { Messenger::RemoveListeners(this); }
+void HintingObject::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 void ScrewLock::Layout() {
     Root().sortingGroup = BoardOrder::Covers;
@@ -42,7 +46,9 @@ void ScrewLock::Layout() {
 
 void ScrewLock::OnEnable() {
     Messenger::AddListener<EventKey::OnScrewKeyCollected>(this, [this](ScrewLockPackage& package) {
-        if (!awaitsKey) package.screwLock = this;
+        if (!awaitsKey) {
+            package.screwLock = this;
+        }
     });
 }
 
@@ -56,16 +62,22 @@ void LockKey::Collect() {
     Messenger::Broadcast<EventKey::OnScrewKeyCollected>(package);
     Root().SetActive(false);
     const Ref<ScrewLock> lock = package.screwLock;
-    if (!lock) return;
+    if (!lock) {
+        return;
+    }
     lock->awaitsKey = true;
     // A key that fell with its block comes back up from the board's lower edge.
     const float lowest = levelMap->Root().Position().y + Game::Tormelk::Config::BoardArea.min.y;
     const Vec2 from{Root().Position().x, std::max(Root().Position().y, lowest)};
     Sound::Controller::PlayOneShot("key_found");
     Game::Pool::GameObjectSpawner::Instance->Get(Token, [from, lock](Game::Pool::PoolObject& token) {
-        if (!lock) return;
+        if (!lock) {
+            return;
+        }
         token.Root().Require<ResourceToken>().Spawn(from, lock->Root(), [lock] {
-            if (lock) lock->Unlock();
+            if (lock) {
+                lock->Unlock();
+            }
         });
     });
 }
@@ -77,7 +89,9 @@ void ScrewKey::Layout() {
 
 void ScrewKey::OnEnable() {
     Messenger::AddListener<EventKey::OnBlockCollected>(this, [this](Block& block) {
-        if (&block == Root().GetInParents<Block>()) Collect();
+        if (&block == Root().GetInParents<Block>()) {
+            Collect();
+        }
     });
 }
 
@@ -87,12 +101,16 @@ void HiddenScrewKey::Layout() {
     Root().Require<Engine::TapArea>().radius = KeyTapRadius;
 }
 
-bool HiddenScrewKey::IsBlocked() const { return !Block::AllAt(Root().Position(), HiddenKeyRadius / 2).empty(); }
+bool HiddenScrewKey::IsBlocked() const {
+    return !Block::AllAt(Root().Position(), HiddenKeyRadius / 2).empty();
+}
 
 void HiddenScrewKey::OnEnable() {
     Messenger::AddListener<EventKey::OnGameStart>(this, [this] {
         looking.Repeat(1, [this] {
-            if (IsRunning() && !IsBlocked()) Collect();
+            if (IsRunning() && !IsBlocked()) {
+                Collect();
+            }
         });
     });
 }

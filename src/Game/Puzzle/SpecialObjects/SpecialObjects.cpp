@@ -19,7 +19,9 @@ template <class T, class... Args>
 void RegisterObject(Args... args) {
     Assets::RegisterTemplate(Game::Level::ObjectData{Engine::ShortName(typeid(T))}.Address(), [args...](Object& root) {
         root.Add<T>().Layout(args...);
-        if constexpr (std::derived_from<T, SpecialObject>) root.Add<SpecialObjectTutHandler>();
+        if constexpr (std::derived_from<T, SpecialObject>) {
+            root.Add<SpecialObjectTutHandler>();
+        }
     });
 }
 
@@ -37,13 +39,17 @@ void BuildKeyEffect(Object& root) {
     Object& item = root.AddChild("Item");
     effect.sr = item.Add<Engine::SpriteRenderer>();
     effect.sr->size = Vec2::All(1);
-    item.Add<Engine::Animator>(Clock::Scaled).State("Rise").Scale(item, {{0, 1}, {0.4f, 1.8f, Engine::Ease::OutBack}, {1.5f, 1.8f}, {1.9f, 1}}).Rotation(item, {{0, 0}, {0.5f, -12}, {1, 12}, {1.5f, 0}});
+    item.Add<Engine::Animator>(Clock::Scaled)
+        .State("Rise")
+        .Scale(item, {{0, 1}, {0.4f, 1.8f, Engine::Ease::OutBack}, {1.5f, 1.8f}, {1.9f, 1}})
+        .Rotation(item, {{0, 0}, {0.5f, -12}, {1, 12}, {1.5f, 0}});
 }
 
 void RegisterEffects() {
     using Game::Effect::Register;
     constexpr int Order = Look::Order::BoardEffects;
-    const std::vector<Color> fire{Look::PaletteOf(Look::Tone::Orange).top, Look::PaletteOf(Look::Tone::Red).bottom, Look::Colors::Ink};
+    const std::vector<Color> fire{Look::PaletteOf(Look::Tone::Orange).top, Look::PaletteOf(Look::Tone::Red).bottom,
+                                  Look::Colors::Ink};
     const std::vector<Color> frost{Look::Colors::White, Look::PaletteOf(Look::Tone::Blue).top};
     Register(Bomb::ExplosionEffect, Order, BoardEffects::Puff(fire, 28, 2.4f), {"bomb_blast"});
     Register(IceBlock::ShatterEffect, Order, BoardEffects::Chips(frost, 6, 0.6f), {"ice_knock"});

@@ -6,18 +6,27 @@
 #include "Game/Puzzle/SpecialObjects/SpecialObject.h"
 #include "Game/Screens/Level/ObjectHelp.h"
 
-void SpecialObjectTutHandler::OnEnable() { Messenger::AddListener<EventKey::OnGameStart>(this, &SpecialObjectTutHandler::OnGameStart); }
+void SpecialObjectTutHandler::OnEnable() {
+    Messenger::AddListener<EventKey::OnGameStart>(this, &SpecialObjectTutHandler::OnGameStart);
+}
 
-void SpecialObjectTutHandler::OnDisable() { Messenger::RemoveListeners(this); }
+void SpecialObjectTutHandler::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
 
 Task<> SpecialObjectTutHandler::OnGameStart() {
     const SpecialObject& object = Root().Require<SpecialObject>();
     const std::string key = Engine::ShortName(typeid(object));
-    if (PlayerSave().propertyData.GetInt(key) != 0) co_return;
+    if (PlayerSave().propertyData.GetInt(key) != 0) {
+        co_return;
+    }
     PlayerSave().propertyData.SetInt(key, 1);
     // Queued, so that with two new kinds on one board the first screen's closing does not resume play under the second.
-    const auto panel = co_await UI::PanelManager::CreateAsync<QuickObjectTutPanel>(UI::Key::SpecialObjectTutPanel, true, 0);
-    if (IsDestroyed()) co_return panel->Destroy();
+    const auto panel =
+        co_await UI::PanelManager::CreateAsync<QuickObjectTutPanel>(UI::Key::SpecialObjectTutPanel, true, 0);
+    if (IsDestroyed()) {
+        co_return panel->Destroy();
+    }
     Messenger::Broadcast<EventKey::OnGamePaused>(true);
     panel->onClosed.Add(this, [] { Messenger::Broadcast<EventKey::OnGamePaused>(false); });
     panel->SetUp(key);
