@@ -7,6 +7,7 @@
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Puzzle/Flow/Controller.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ bool LifeService::HasLife(std::function<void(bool)> onAction, bool showOffer) {
     const bool hasLife = HasUnlimitLife() || Life() >= 1;
     if (!hasLife && showOffer) {
 
+        showOfferOnNextHomeLoad = Game::Controller::IsGameLoaded();
         if (!showOfferOnNextHomeLoad) {
             MoreLifePanel::Open().Forget();
         }

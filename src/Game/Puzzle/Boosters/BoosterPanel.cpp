@@ -59,7 +59,7 @@ void BoosterPanel::SetUp(EBooster offered, EResource resource, Action whenPurcha
 void BoosterPanel::Layout() {
     const auto card = Look::PopUp(*this, "", {.ribbon = Look::Tone::Orange, .headroom = 130});
     boosterTitleText = card.title;
-    counters = Look::Row(card.screen).At(Anchor::Top, {0, -70});
+    counters = Look::Row(card).At(Anchor::Top, {0, 150});
     Counters::Resource(*counters, EResource::Coin);
     boosterIconImg = Look::Showcase(card, {});
     descriptionText = Look::Paragraph(card, "", 1);

@@ -18,6 +18,7 @@
 #include "Game/Screens/Hud/GameUIOption.h"
 #include "Game/Screens/Hud/InGameBlockCounter.h"
 #include "Game/Screens/Level/PausePanel.h"
+#include "Game/Store/PurchaseButton.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 
@@ -27,6 +28,7 @@ using Game::EGameAction;
 using Game::EGameMode;
 using Look::Tone;
 
+constexpr Vec2 PauseAt{92, -82};
 /// Below the pause button. The skip and remove-ads offers never show together.
 constexpr Vec2 OfferAt{112, -208};
 constexpr Vec2 OfferSize{196, 112};
@@ -51,7 +53,7 @@ Object& GamePanel::Layout(const HudParts& parts) {
     const auto screen = Look::Overlay(*this);
     screen.Add<DevelopmentOptions::GameUIOption>();
     Look::IconButton(screen, "Pause", "icons/pause", Tone::Blue)
-        .At(Anchor::TopLeft, {92, -82})
+        .At(Anchor::TopLeft, PauseAt)
         .OnClick(this, &GamePanel::Pause);
 
     const auto stage = Look::Box(screen, {380, 180}).At(Anchor::Top, {0, -96});
@@ -71,6 +73,8 @@ Object& GamePanel::Layout(const HudParts& parts) {
         LayOutSkipButtons(screen);
     }
 
+    LayOutRemoveAds(screen);
+
     const auto bar = Look::Row(screen, 26).At(Anchor::Bottom, {0, 108});
     for (const EGameAction action : parts.actions) {
         ActionButton::Build(bar, action);
@@ -85,6 +89,19 @@ void GamePanel::LayOutSkipButtons(Object& screen) {
     skipRoundBtn =
         add("SkipRound", "icons/ticket", Tone::Green).OnClick(this, [] { ActionButton::Action(EGameAction::Skip); });
     skipRoundAdBtn = add("SkipRoundAd", "icons/ad", Tone::Orange).OnClick(this, &GamePanel::SkipRoundAD);
+}
+
+void GamePanel::LayOutRemoveAds(Object& screen) {
+    const auto button = Look::IconButton(screen, "RemoveAdsInGame", "items/no-ads", Tone::Violet, OfferSize.y)
+                            .At(Anchor::TopLeft, {PauseAt.x, OfferAt.y})
+                            .Hidden();
+    removeAdBtn = button.OnClick(this, [] { EventBuilder::Create(TrackingEventKey::RemoveAdInGame_Click).Push(); });
+    auto& purchase = button.Add<IAP::PurchaseButton>();
+    purchase.productId = "RemoveAds";
+    purchase.onPurchaseComplete.Add(this, [this](const std::string&, const std::string&) {
+        EventBuilder::Create(TrackingEventKey::RemoveAdInGame_Success).Push();
+        removeAdBtn->SetActive(false);
+    });
 }
 
 void GamePanel::OnCreate() {

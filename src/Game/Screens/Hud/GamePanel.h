@@ -37,6 +37,7 @@ protected:
 
 private:
     void LayOutSkipButtons(Object& screen);
+    void LayOutRemoveAds(Object& screen);
     void OnLevelStart(const Game::LevelSession& session);
     void OfferSkip();
     Task<> OfferRemoveAds(Game::LevelSession session);

@@ -38,7 +38,7 @@ void ObjectStuckPanel::SetObject(const std::string& objectID) {
 
 void ObjectStuckPanel::Layout() {
     const auto card = Look::PopUp(*this, "Stuck!", {.closable = false, .headroom = 130});
-    Counters::Resource(card.screen, EResource::Coin).At(Anchor::Top, {0, -70});
+    Counters::Resource(card, EResource::Coin).At(Anchor::Top, {0, 150});
     iconImg = Look::Showcase(card, {});
     descriptionText = Look::Paragraph(card, "");
     payments = Game::PaymentRow::Build(card, "object_stuck");

@@ -30,7 +30,7 @@ Task<bool> TimeOfferPanel::SetUp() {
 
 void TimeOfferPanel::Layout() {
     const auto card = Look::PopUp(*this, "Keep Playing?", {.closable = false, .headroom = 130});
-    Counters::Resource(card.screen, EResource::Ticket).At(Anchor::Top, {0, -70});
+    Counters::Resource(card, EResource::Ticket).At(Anchor::Top, {0, 150});
     Look::Showcase(card, "items/time");
     Look::Label(card, fmt::format("Get {} more seconds!", OfferedSeconds), Look::Text::CardHeading);
     const auto bar = Look::ProgressBar(card, {Look::Size::Content, 80}, Look::Tone::Orange);
