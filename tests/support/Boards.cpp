@@ -29,7 +29,9 @@ int TestBoard::ReadHelp() {
 
 int TestBoard::IdOf(std::string_view pin) const {
     const auto found = std::ranges::find(data->pins, pin, &Game::Level::PinData::name);
-    if (found == data->pins.end()) Fail("the board has no pin '{}'", pin);
+    if (found == data->pins.end()) {
+        Fail("the board has no pin '{}'", pin);
+    }
     return found->id;
 }
 

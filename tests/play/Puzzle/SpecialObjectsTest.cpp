@@ -23,7 +23,8 @@ std::string Discs(std::string_view onBoard, std::string_view onA = "", std::stri
         "blocks": [{{"layer": 0, "shape": "Disc", "at": "a", "name": "A", "objects": [{}]}},
                    {{"layer": 1, "shape": "Disc", "at": "b", "name": "B", "objects": [{}]}},
                    {{"layer": 2, "shape": "Disc", "at": "c"}}],
-        "objects": [{}], "solution": "a>1 b>2 c>3"}})", onA, onB, onBoard);
+        "objects": [{}], "solution": "a>1 b>2 c>3"}})",
+                       onA, onB, onBoard);
 }
 
 void ExpectWin(Driver& game) {
@@ -64,6 +65,8 @@ TEST(MoveBomb, LosesTheLevelWhenDeclinedAndIsDefusedWhenPaidFor) {
         board.ReadHelp();
         runOut();
         game.Tap("Decline");
+        game.Wait(0.1f);
+        ShootIfAsked(game, "Explosion");
         game.UntilScreen("BombLosePanel");
         game.UntilScreen("LosePanel");
         game.Tap("Replay");
@@ -83,6 +86,20 @@ TEST(MoveBomb, LosesTheLevelWhenDeclinedAndIsDefusedWhenPaidFor) {
     });
 }
 
+TEST(MoveBomb, DoesNotGoOffAfterTheMoveThatSpentItHasWonTheRound) {
+    Phone().Run([](Driver& game) {
+        TestBoard board(game, Discs("", R"({"type": "MoveBomb", "at": [-1.8, -0.5], "Move": 3})"));
+        board.ReadHelp();
+        board.Move("c", "3");
+        board.Move("b", "2");
+        board.Move("a", "1");
+        game.UntilScreen("ObjectStuckPanel");
+        game.UntilScreenGone("ObjectStuckPanel");
+        EXPECT_EQ(std::ranges::count(game.TakeEvents(), "LevelClear"), 1);
+        ExpectWin(game);
+    });
+}
+
 constexpr auto BombOfFiveSeconds = R"({"type": "TimeBomb", "at": [-1.8, -0.5], "Time": 5})";
 
 TEST(TimeBomb, StandsStillUnderScreensAndGoesOffAfterItsTimeAndOneSecond) {
@@ -90,7 +107,9 @@ TEST(TimeBomb, StandsStillUnderScreensAndGoesOffAfterItsTimeAndOneSecond) {
         TestBoard board(game, Discs("", BombOfFiveSeconds));
         double played = 0;
         const auto play = [&](float seconds) {
-            for (const double end = played + seconds; played < end && !RunningLevel().isFinished; game.Frames()) played += Driver::FrameSeconds;
+            const double start = Time::Now();
+            game.Until([&] { return RunningLevel().isFinished || Time::HasReached(start + seconds); }, "play");
+            played += Time::Now() - start;
         };
         game.Wait(7);
         game.Tap("Got it!");
@@ -139,14 +158,19 @@ TEST(Ice, KeepsTapsFromItsBoltUntilEnoughBlocksHaveFallen) {
 
 TEST(Keys, TwoInFlightOpenTwoLocksAndOneWithoutALockDoesNothing) {
     Phone().Run([](Driver& game) {
-        TestBoard board(game, Discs(R"({"type": "ScrewLock", "at": "b"}, {"type": "ScrewLock", "at": "c"})",
-            R"({"type": "ScrewKey", "at": [-1.8, 0.5]}, {"type": "ScrewKey", "at": [-1.8, -0.5]})", R"({"type": "ScrewKey", "at": [0, -0.5]})"));
+        TestBoard board(game,
+                        Discs(R"({"type": "ScrewLock", "at": "b"}, {"type": "ScrewLock", "at": "c"})",
+                              R"({"type": "ScrewKey", "at": [-1.8, 0.5]}, {"type": "ScrewKey", "at": [-1.8, -0.5]})",
+                              R"({"type": "ScrewKey", "at": [0, -0.5]})"));
         EXPECT_EQ(board.ReadHelp(), 2);
         EXPECT_FALSE(board.Move("b", "2"));
         game.Wait(0.4f);
         EXPECT_TRUE(game.Shows("Drop the key"));
         game.UntilScreenGone("NoticePopUp");
         board.Move("a", "1");
+        game.UntilEvent("OnScrewKeyCollected");
+        game.Wait(0.35f);
+        ShootIfAsked(game, "KeysInFlight");
         game.Until([] { return !Scenes::Find<ScrewLock>(); }, "both locks to open", 6);
         EXPECT_TRUE(board.Move("b", "2"));
         EXPECT_TRUE(board.Move("c", "3"));
@@ -208,6 +232,7 @@ TEST(Rope, HoldsAFreedBlockThroughAnUndoUntilBothAreFree) {
             game.Wait(4);
             EXPECT_EQ(map.blocks.size(), 3u);
             EXPECT_NEAR(tied.Position().Length(), 3, 0.15f);
+            ShootIfAsked(game, "HangingFromARope");
         };
         expectHanging();
         map.Reroll(map.History()->LastStepRecord()).Forget();
@@ -239,10 +264,33 @@ TEST(Rope, LetsGoOfAHammeredBlockAndLeavesTheOtherInPlace) {
     });
 }
 
+TEST(ZoneKey, IsCollectedOnceAndOnlyWhenUncovered) {
+    Phone().Run([](Driver& game) {
+        TestBoard board(game, Discs(R"({"type": "ZoneKey", "at": [-1.8, -0.6]})"));
+        const auto tapAndCount = [&] {
+            game.Tap(Driver::ToPixels({-1.8f, -0.6f}));
+            game.Wait(1);
+            ShootIfAsked(game, "ZoneKey");
+            game.Wait(2.5f);
+            return std::ranges::count(game.TakeEvents(), "OnCollectableItemCollected");
+        };
+        EXPECT_EQ(tapAndCount(), 0);
+        board.Move("a", "1");
+        board.UntilBlocksLeft(2);
+        EXPECT_EQ(tapAndCount(), 1);
+    });
+}
+
 TEST(SpecialObjects, GoingHomeWhileAllAreAtWorkLeavesNothingBehind) {
     Phone().Run([](Driver& game) {
-        TestBoard board(game, Discs(fmt::format(R"({}, {}, {{"type": "BlockSpider", "at": "b"}}, {{"type": "IceBlock", "at": "4", "Durable": 3}})", Rope, HiddenKeyAndLock),
-                                    R"({"type": "TimeBomb", "at": [-2.2, 0], "Time": 30})", R"({"type": "MoveBomb", "at": [0.4, 0.3], "Move": 9})"));
+        TestBoard board(
+            game,
+            Discs(
+                fmt::format(
+                    R"({}, {}, {{"type": "BlockSpider", "at": "b"}}, {{"type": "IceBlock", "at": "4", "Durable": 3}})",
+                    Rope, HiddenKeyAndLock),
+                R"({"type": "TimeBomb", "at": [-2.2, 0], "Time": 30})",
+                R"({"type": "MoveBomb", "at": [0.4, 0.3], "Move": 9})"));
         board.ReadHelp();
         game.Wait(1);
         ShootIfAsked(game, "AllSpecialObjects");

@@ -7,7 +7,8 @@ using testing::ElementsAre;
 
 std::vector<std::string> MoveEvents(Drive::Driver& game) {
     std::vector<std::string> events = game.TakeEvents();
-    std::erase_if(events, [](const std::string& key) { return !key.starts_with("OnBolt") && !key.ends_with("Action"); });
+    std::erase_if(events,
+                  [](const std::string& key) { return !key.starts_with("OnBolt") && !key.ends_with("Action"); });
     return events;
 }
 
@@ -33,7 +34,8 @@ TEST(Taps, LiftDropSwapRefuseAndMove) {
         EXPECT_THAT(MoveEvents(game), ElementsAre("OnBoltSelected", "OnBoltDetached", "OnBoltReleased"));
 
         EXPECT_TRUE(board.Move("a", "through"));
-        EXPECT_THAT(MoveEvents(game), ElementsAre("OnBoltSelected", "OnPostAction", "OnBoltDetached", "OnAfterAction", "OnBoltReleased"));
+        EXPECT_THAT(MoveEvents(game),
+                    ElementsAre("OnBoltSelected", "OnPostAction", "OnBoltDetached", "OnAfterAction", "OnBoltReleased"));
         EXPECT_TRUE(board.Move("b", "free"));
         game.Wait(3);
         EXPECT_FALSE(RunningLevel().isFinished) << "the bolt that went through the bar holds it";

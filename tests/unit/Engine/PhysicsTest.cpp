@@ -53,7 +53,9 @@ TEST_F(Physics, AListenerMayDestroyItsOwnObjectAndOthersThatTouchedInTheSameStep
         int calls = 0;
         const auto destroyAll = [&](const auto&) {
             ++calls;
-            for (const Ref<Collider>& each : {floor, cups[0], cups[1]}) each->Root().Destroy();
+            for (const Ref<Collider>& each : {floor, cups[0], cups[1]}) {
+                each->Root().Destroy();
+            }
         };
         floor->onTriggerEnter.Add(destroyAll);
         floor->onCollisionEnter.Add(destroyAll);
@@ -64,7 +66,7 @@ TEST_F(Physics, AListenerMayDestroyItsOwnObjectAndOthersThatTouchedInTheSameStep
 }
 
 TEST_F(Physics, ASleepingBodyFallsWhenWhatBearsItIsRemovedMovedOrIgnored) {
-    const std::function<void(Collider& floor, Collider& box)> ways[] = {
+    const std::function<void(Collider & floor, Collider & box)> ways[] = {
         [](Collider& floor, Collider&) { floor.SetEnabled(false); },
         [](Collider& floor, Collider&) { floor.Root().At({50, 0}); },
         [](Collider& floor, Collider& box) { Engine::Physics::IgnoreCollision(floor, box); },

@@ -77,6 +77,7 @@ void HoleSpot::SetUp(int id, int holeLevel, Vec2 position, bool isLocked) {
     lockObj->SetActive(isLocked);
     if (holeLevel > 0 && holeLevel <= std::ssize(specialMarkSprites)) {
         markSR->sprite = specialMarkSprites[holeLevel - 1];
+        markSR->color = Game::Controller::Instance->gameController->gameModeData->GetColor(id);
     }
     Root().SetActive(true);
 }

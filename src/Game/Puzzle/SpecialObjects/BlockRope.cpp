@@ -37,16 +37,38 @@ Json PairIn(const PropertyData& properties, const char* key, const char* member)
     return list;
 }
 
+/// The same line with every corner cut off.
+std::vector<Vec2> Rounded(const std::vector<Vec2>& line) {
+    std::vector<Vec2> rounded{line.front()};
+    for (std::size_t index = 1; index < line.size(); ++index) {
+        rounded.push_back(Lerp(line[index - 1], line[index], 0.25f));
+        rounded.push_back(Lerp(line[index - 1], line[index], 0.75f));
+    }
+    rounded.push_back(line.back());
+    return rounded;
+}
+
+/// A line that crosses `line` from side to side, as the twist of a rope does.
+std::vector<Vec2> Zigzag(std::vector<Vec2> line) {
+    constexpr float Reach = 0.045f;
+    for (std::size_t index = 0; index + 1 < line.size(); ++index) {
+        line[index] += (line[index + 1] - line[index]).Normalized().Rotated(index % 2 == 0 ? 90 : -90) * Reach;
+    }
+    return line;
+}
+
 }  // namespace
 
 void BlockRope::Layout() {
-    const std::array looks{std::pair{0x7a4a1eu, 0.13f}, std::pair{0xe8c078u, 0.075f}};
-    for (std::size_t index = 0; index < 2; ++index) {
+    const std::array looks{std::pair{0x7a4a1eu, 0.14f}, std::pair{0xe8c078u, 0.09f}, std::pair{0xa8722eu, 0.025f}};
+    for (std::size_t index = 0; index < strands.size(); ++index) {
         strands[index] = Root().Add<Engine::LineRenderer>();
         strands[index]->color = Color::Hex(looks[index].first);
         strands[index]->width = looks[index].second;
-        hooks[index] = Root().AddChild("Hook");
-        hooks[index]->Add<Engine::SpriteRenderer>("objects/hook", 5);
+    }
+    for (Ref<Object>& hook : hooks) {
+        hook = Root().AddChild("Hook");
+        hook->Add<Engine::SpriteRenderer>("objects/hook", 5);
     }
     collideFB = Root().Add<Engine::FeedbackSequence>();
     collideFB->Add<FeedbackAudioPlayer>("rope_creak", 0.5f);
@@ -148,13 +170,13 @@ void BlockRope::OnLateUpdate() {
             points.push_back(segment->anchoredPosition);
         }
         points.push_back(toLocal * hooks[1]->Position());
+        points = Rounded(Rounded(points));
         ReportMovement();
     } else {
         RemoveSegments();
     }
-    for (const Ref<Engine::LineRenderer>& strand : strands) {
-        strand->points = points;
-    }
+    strands[0]->points = strands[1]->points = points;
+    strands[2]->points = Zigzag(std::move(points));
 }
 
 void BlockRope::ReportMovement() {

@@ -31,7 +31,7 @@ private:
     std::array<Vec2, 2> lastHookPositions;
     std::vector<Ref<Object>> segments;
     std::vector<Ref<Component>> blockJoints;
-    std::array<Ref<Engine::LineRenderer>, 2> strands;  ///< A dark one, and a lighter one on it.
+    std::array<Ref<Engine::LineRenderer>, 3> strands;  ///< A dark one, a lighter one on it, and the twist.
     Ref<Engine::FeedbackSequence> collideFB;
     float length = 0;
     double collideDetectTime = 0;

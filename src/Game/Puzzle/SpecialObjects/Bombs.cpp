@@ -127,7 +127,8 @@ Task<> MoveBomb::OfferResolve() {
         booster->Trigger().Forget();
     };
     panel->SetUp(EBooster::Resolve, DataManagement::EResource::ResolveToken, defuse, [bomb = Ref(this)] {
-        if (bomb) {
+        // The end of the round closes the screen too, which counts as declining.
+        if (bomb && !Game::Controller::Instance->gameController->isFinished) {
             bomb->Explode();
         }
     });

@@ -51,7 +51,8 @@ void RegisterEffects() {
     const std::vector<Color> fire{Look::PaletteOf(Look::Tone::Orange).top, Look::PaletteOf(Look::Tone::Red).bottom,
                                   Look::Colors::Ink};
     const std::vector<Color> frost{Look::Colors::White, Look::PaletteOf(Look::Tone::Blue).top};
-    Register(Bomb::ExplosionEffect, Order, BoardEffects::Puff(fire, 28, 2.4f), {"bomb_blast"});
+    // Over the screens, as the one that announces the loss dims the board at once.
+    Register(Bomb::ExplosionEffect, Look::Order::Tokens, BoardEffects::Puff(fire, 40, 1.3f), {"bomb_blast"});
     Register(IceBlock::ShatterEffect, Order, BoardEffects::Chips(frost, 6, 0.6f), {"ice_knock"});
     Register(IceBlock::DestroyEffect, Order, BoardEffects::Chips(frost, 20, 1.1f), {"ice_break"});
     Register(ScrewLock::UnlockEffect, Order, Look::SparkleBurst(0.9f), {"lock_open"});

@@ -24,7 +24,9 @@ class Pieces : public Stage {
 protected:
     /// Replaces the board. Its blocks stay still until `ActivePhysics`.
     void Build(const std::string& json) {
-        if (map) map->Root().Destroy();
+        if (map) {
+            map->Root().Destroy();
+        }
         map = Await(LevelMapSO::Parse(Json::parse(json), "Fixture")->Instantiate({}));
         Await(map->SetUp());
     }
@@ -38,7 +40,8 @@ TEST_F(Pieces, ABarOnOneBoltSwingsAndComesToRestLinedUpWithTheHoleBelow) {
     for (const float length : {1.0f, 2.0f, 4.0f}) {
         SCOPED_TRACE(length);
         Build(fmt::format(R"({{"bolts": {{"a": [0, 2], "b": [{0}, 2]}}, "holes": {{"below": [0, {1}]}},
-                              "blocks": [{{"layer": 0, "from": "a", "to": "b"}}]}})", length, 2 - length));
+                              "blocks": [{{"layer": 0, "from": "a", "to": "b"}}]}})",
+                          length, 2 - length));
         map->ActivePhysics();
         driver.Wait(1);
         EXPECT_NEAR(BlockAt(0).Rotation(), 0, 0.1f);
@@ -46,17 +49,20 @@ TEST_F(Pieces, ABarOnOneBoltSwingsAndComesToRestLinedUpWithTheHoleBelow) {
         map->bolts[1]->Detach();
         float leftmost = 0;
         driver.Frames(2);
-        driver.Until([&] {
-            leftmost = std::min(leftmost, BlockAt(0).Position().x);
-            return map->blocks[0]->rb->IsResting();
-        }, "the bar to rest", 7);
+        driver.Until(
+            [&] {
+                leftmost = std::min(leftmost, BlockAt(0).Position().x);
+                return map->blocks[0]->rb->IsResting();
+            },
+            "the bar to rest", 7);
         EXPECT_LT(leftmost, -0.15f * length);
         EXPECT_TRUE(ObjectSelectionHandler::IsSpotValid({0, 2 - length}));
     }
 }
 
 TEST_F(Pieces, AHoleTakesABoltOnlyWhenItIsEmptyAndEveryBlockOverItIsLinedUpOrClear) {
-    Build(R"({"drilled": {"spot": [0, 0]}, "bolts": {"taken": [2, 2]}, "blocks": [{"layer": 0, "from": [-2, 0], "to": [2, 0]}]})");
+    Build(
+        R"({"drilled": {"spot": [0, 0]}, "bolts": {"taken": [2, 2]}, "blocks": [{"layer": 0, "from": [-2, 0], "to": [2, 0]}]})");
     const std::tuple<const char*, Vec2, bool> cases[] = {
         {"lined up", {0, 0}, true},
         {"just within the offset", {0.059f, 0}, true},
@@ -77,7 +83,8 @@ TEST_F(Pieces, AFreeBlockPassesOtherLayersAndIsStoppedByItsOwnAndByForeignBolts)
         {"another layer", 1, 2.0f, true}, {"its own layer", 0, 2.0f, false}, {"foreign bolts", 1, 0.8f, false}};
     for (const auto& [name, layer, boltX, falls] : cases) {
         Build(fmt::format(R"({{"bolts": {{"a": [-{1}, 0], "b": [{1}, 0]}}, "blocks": [
-            {{"layer": 0, "from": "a", "to": "b"}}, {{"layer": {0}, "from": [-1, 1], "to": [1, 1]}}]}})", layer, boltX));
+            {{"layer": 0, "from": "a", "to": "b"}}, {{"layer": {0}, "from": [-1, 1], "to": [1, 1]}}]}})",
+                          layer, boltX));
         map->ActivePhysics();
         driver.Wait(2);
         EXPECT_EQ(map->blocks.size(), falls ? 1u : 2u) << name;
@@ -130,8 +137,11 @@ TEST_F(Pieces, EveryShapesPictureCoversExactlyItsCollider) {
     constexpr float Units = Engine::SpriteRenderer::ArtUnitsPerWorldUnit;
     constexpr float Tolerance = 0.02f;
     constexpr int Stride = 13;
-    for (const BlockShape& shape : BlockShape::ParseAll(Engine::ReadJson(Engine::AssetPath("art/blocks/blocks.json")))) {
-        if (std::abs(shape.extraLength) > Tolerance) continue;
+    for (const BlockShape& shape :
+         BlockShape::ParseAll(Engine::ReadJson(Engine::AssetPath("art/blocks/blocks.json")))) {
+        if (std::abs(shape.extraLength) > Tolerance) {
+            continue;
+        }
         const Platform::Bitmap picture = Look::Toned(shape.picture, Look::Tone::Red).Pixels();
         int wrong = 0;
         for (int y = 0; y < picture.height; y += Stride) {
@@ -147,12 +157,16 @@ TEST_F(Pieces, EveryShapesPictureCoversExactlyItsCollider) {
 }
 
 TEST_F(Pieces, ABadShapeOrLevelIsAnErrorThatNamesItsFile) {
-    EXPECT_THAT([] {
-        BlockShape::ParseAll(Json::parse(R"({"Knot": {"lines": [], "centre": [0, 0], "fill": [[0, 0], [1, 1], [1, 0], [0, 1]]}})"));
-    }, ThrowsMessage<std::exception>(HasSubstr("blocks.shapes, 'Knot': a polygon crosses itself")));
+    EXPECT_THAT(
+        [] {
+            BlockShape::ParseAll(
+                Json::parse(R"({"Knot": {"lines": [], "centre": [0, 0], "fill": [[0, 0], [1, 1], [1, 0], [0, 1]]}})"));
+        },
+        ThrowsMessage<std::exception>(HasSubstr("blocks.shapes, 'Knot': a polygon crosses itself")));
 
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"blocks": [{"layer": 0, "shape": "Blob", "at": [0, 0]}]})", "block 1: there is no template 'Prefabs/Blocks/Blob.prefab'"},
+        {R"({"blocks": [{"layer": 0, "shape": "Blob", "at": [0, 0]}]})",
+         "block 1: there is no template 'Prefabs/Blocks/Blob.prefab'"},
         {R"({"blocks": [{"layer": 0, "from": "a", "to": [1, 0]}]})", "no pin 'a'"},
         {R"({"blocks": [{"layer": 0, "shape": "Dot", "at": [0, 0], "scale": 0}]})", "scale"},
         {R"({"holes": {"a": [0, 0]}, "bolts": {"a": [1, 0]}, "blocks": []})", "two pins"},
