@@ -1,0 +1,51 @@
+#include "Game/Screens/EndGame/EndGamePanel.h"
+
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/GameConfig/GameConfig.h"
+#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Outside/ReviewHandler.h"
+#include "Game/Screens/EndGame/RatePanel.h"
+#include "Game/Trackers/EventBuilder.h"
+#include "Game/Trackers/TrackingEventKey.h"
+
+namespace {
+constexpr auto WasAskedToRate = "Review";
+
+EventBuilder RateEvent(int level, std::string_view action) {
+    return EventBuilder::Create(TrackingEventKey::RATE, level).Add("Action", action);
+}
+
+}  // namespace
+
+void EndGamePanel::Layout() {
+    const auto card = AddCard("Level Complete!");
+    AddButtons(card);
+}
+
+Task<> EndGamePanel::OnRewarded() {
+    if (PlayerSave().propertyData.GetInt(WasAskedToRate) != 0) {
+        co_return;
+    }
+    const auto config = co_await Game::GameConfig::GameConfigDataHandler::GetConfig();
+    if (!config->gameConfig.rateConfig.Check(session.Level)) {
+        co_return;
+    }
+    EventBuilder::Create(TrackingEventKey::RATE_SHOW).Push();
+    RateEvent(session.Level, "Show").Push();
+    PlayerSave().propertyData.SetInt(WasAskedToRate, 1);
+    const auto prompt = co_await UI::PanelManager::Open<RatePanel>(UI::Key::RatePanel);
+    int stars = 0;
+    prompt->onRated = [&stars](int chosen) { stars = chosen; };
+    co_await prompt->WaitForClose();
+    RateEvent(session.Level, "Rate").Add("Star", std::to_string(stars)).Push();
+    if (stars == RatePanel::MostStars && co_await ReviewHandler::Request()) {
+        EventBuilder::Create(TrackingEventKey::RATE_FINISH).Push();
+        RateEvent(session.Level, "Finish").Push();
+    }
+}
+
+void EndGame::Register() {
+    UI::RegisterScreen<EndGamePanel>(UI::Key::EndGamePanel);
+    UI::RegisterScreen<RatePanel>(UI::Key::RatePanel);
+}

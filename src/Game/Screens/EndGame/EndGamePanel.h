@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game/Screens/EndGame/WinPanel.h"
+
+/// The main mode's win screen. It asks for a rating, once for each player.
+class EndGamePanel final : public WinPanel {
+public:
+    static inline Ref<EndGamePanel> Instance;
+
+    void Layout();
+    void PostInit() override { Instance = this; }
+
+private:
+    Task<> OnRewarded() override;
+};
+
+namespace EndGame {
+void Register();
+}

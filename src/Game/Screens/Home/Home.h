@@ -1,0 +1,17 @@
+#pragma once
+
+/// Takes a new player straight to the first level, and everybody else to the home screen.
+class LoadHomePanel final : public Component {
+public:
+    /// How often the home screen has been loaded in this run.
+    static inline int loadHomeCount = 0;
+
+    void OnStart() override { Load().Forget(); }
+
+private:
+    Task<> Load();
+};
+
+namespace HomeScreen {
+void Register();
+}
