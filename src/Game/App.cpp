@@ -29,8 +29,11 @@
 #include "Game/Puzzle/SpecialObjects/SpecialObjects.h"
 #include "Game/Puzzle/Tutorials/GameTut.h"
 #include "Game/Screens/Common/Common.h"
+#include "Game/Screens/EndGame/EndGamePanel.h"
+#include "Game/Screens/Home/Home.h"
 #include "Game/Screens/Hud/GamePanel.h"
 #include "Game/Screens/Level/LevelScreens.h"
+#include "Game/Screens/Settings/SettingPanel.h"
 #include "Game/StartUp/StartUp.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/Store.h"
@@ -92,6 +95,9 @@ void Register() {
     Level::Register();
     SpecialObjects::Register();
     Flow::Register();
+    HomeScreen::Register();
+    EndGame::Register();
+    SettingScreen::Register();
     Hud::Register();
     LevelScreens::Register();
     Boosters::Register();

@@ -4,17 +4,22 @@
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Screens/Home/HomePanel.h"
 #include "Game/Store/Catalogue.h"
 #include "Game/Store/GameEventListenner.h"
 #include "Game/Store/IAPRewardListenner.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/RemoveAdOfferPanel.h"
 #include "Game/Store/ShopContent.h"
+#include "Game/Store/ShopFunctionButton.h"
 
 void Store::Register() {
     Assets::Register<IAPPackageSO>(Service::IAPService::IAP_PACKAGE_PATH, IAPPackageSO::FromTable);
     RegisterDataAsset(ShopContent::Address, "config/shop.json", ShopContent::Parse);
     UI::RegisterScreen<RemoveAdOfferPanel>(UI::Key::RemoveAdOfferPanel);
+    HomePanel::AddButton<ShopFunctionButton>(
+        HomePanel::Side::Bottom, 10,
+        {.name = "Shop", .icon = "emoji/shop", .caption = "Shop", .tone = Look::Tone::Orange});
     Scenes::Place(SceneKey::MENU, "Purchases", [](Object& root) {
         root.Add<IAPRewardListenner>();
         root.Add<SubscriptionVerifier>();

@@ -9,7 +9,7 @@
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Tutorials/NormalGameTut.h"
-
+#include "Game/Screens/EndGame/EndGamePanel.h"
 #include "Game/Screens/Hud/GamePanel.h"
 
 namespace Game {
@@ -34,7 +34,13 @@ void TormelkGameController::GrantReward() {
 }
 
 Task<> TormelkGameController::ShowEndGame() {
-    return ContinueNextLevel();
+    const auto screen =
+        co_await UI::PanelManager::Open<EndGamePanel>(UI::Key::EndGamePanel, *Session, Stars, endGameRewards);
+    screen->onNext = [self = Ref(this)] {
+        if (self) {
+            self->ContinueNextLevel().Forget();
+        }
+    };
 }
 
 void Tormelks::Register() {

@@ -4,7 +4,8 @@
 #include "Game/Look/Look.h"
 
 Look::Widget<EndGameRewardButton> EndGameRewardButton::Build(Object& parent) {
-    const auto widget = Look::PriceButton(parent, "Multiply", "icons/ad", "", Look::Tone::Orange, {Look::Size::Content, Look::Size::Button.y});
+    const auto widget = Look::PriceButton(parent, "Multiply", "icons/ad", "", Look::Tone::Orange,
+                                          {Look::Size::Content, Look::Size::Button.y});
     widget.icon->Root().Add<AdIcon>();
     auto& button = widget.Add<EndGameRewardButton>();
     widget.OnClick(&button, &EndGameRewardButton::Select);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/UI/Label.h"
 #include "Game/Look/Widget.h"
 
 /// Offers to multiply a win's rewards for an advertisement.

@@ -5,7 +5,8 @@
 RateStar& RateStar::Build(Object& parent, int id) {
     constexpr float Side = 140;
     const auto button = Look::BareButton(parent, fmt::format("Star{}", id), Vec2::All(Side)).WithoutCoolDown();
-    Look::Icon(button, "icons/star", Side).Add<UI::ImageStateHandler>().colors = {Look::Colors::Ink.WithAlpha(0.25f), Look::Colors::White};
+    Look::Icon(button, "icons/star", Side).Add<ImageStateHandler>().colors = {Look::Colors::Ink.WithAlpha(0.25f),
+                                                                              Look::Colors::White};
     auto& star = button.Add<RateStar>();
     star.id = id;
     button.OnClick(&star, &RateStar::Select);
@@ -14,7 +15,7 @@ RateStar& RateStar::Build(Object& parent, int id) {
 
 void RateStar::SetState(bool isSelected) {
     using enum UI::StateHandler::StatusState;
-    Root().GetInChildren<UI::ImageStateHandler>()->SetState(isSelected ? Unlock : Lock);
+    Root().GetInChildren<ImageStateHandler>()->SetState(isSelected ? Unlock : Lock);
 }
 
 void RatePanel::Layout() {

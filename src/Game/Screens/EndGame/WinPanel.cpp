@@ -47,7 +47,10 @@ Look::PopUpWidget WinPanel::AddCard(std::string_view title) {
     levelText = Look::Label(card, "", Look::Text::CardHeading);
     rewardPool = RewardPoolHandler::Build(card, {.wraps = false});
     const Ref<Engine::ParticleSystem> confetti = Look::Confetti(card.screen);
-    Animation()->State(Look::OpenState).At(StarPlaces[0].second, [confetti] { confetti->Play(); }).At(RewardsSecond, [this] { OnShowReward(); });
+    Animation()
+        ->State(Look::OpenState)
+        .At(StarPlaces[0].second, [confetti] { confetti->Play(); })
+        .At(RewardsSecond, [this] { OnShowReward(); });
     return card;
 }
 
@@ -70,7 +73,9 @@ void WinPanel::AddButtons(Object& card) {
     const float height = Look::Size::Button.y;
     const auto row = Look::Row(card);
     Look::IconButton(row, "Home", "icons/home", Look::Tone::Blue, height).OnClick(this, &WinPanel::Home);
-    Look::Button(row, "Next", "Next", Look::Tone::Green, {Look::Size::Content - height - Look::Size::Gap, height}).Pulsing().OnClick(this, &WinPanel::Next);
+    Look::Button(row, "Next", "Next", Look::Tone::Green, {Look::Size::Content - height - Look::Size::Gap, height})
+        .Pulsing()
+        .OnClick(this, &WinPanel::Next);
 }
 
 void WinPanel::SetUp(const Game::LevelSession& won, int stars, std::vector<Reward> rewards) {
@@ -121,7 +126,8 @@ Task<> WinPanel::ClaimBonusReward(int multiplier) {
     }
     const ScopeGuard busy = ScopeGuard::Raise(isBusy);
     EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_WATCHAD, multiplier).Push();
-    const auto* place = multiplier == 2 ? AdPlacementKey::MultiplyRewardEndGameX2 : AdPlacementKey::MultiplyRewardEndGameX3;
+    const auto* place =
+        multiplier == 2 ? AdPlacementKey::MultiplyRewardEndGameX2 : AdPlacementKey::MultiplyRewardEndGameX3;
     if (!co_await Service::Get<Service::AdService>().WatchRewardedAd(place) || IsDestroyed()) {
         co_return;
     }
@@ -138,7 +144,11 @@ Task<> WinPanel::ClaimBonusReward(int multiplier) {
 }
 
 void WinPanel::Next() {
-    Leave("WinLevelNext", onNext);
+    Leave("WinLevelNext", [this] {
+        // What follows opens screens of its own while this one fades.
+        willCloseOtherPanelWhenDeactive = false;
+        Invoke(onNext);
+    });
 }
 
 void WinPanel::Home() {

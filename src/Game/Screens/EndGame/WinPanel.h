@@ -3,7 +3,7 @@
 #include "Game/Economy/Reward.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/UIHandler/Panel.h"
-#include "Game/Look/Frames.h"
+#include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
 
 class EndGameRewardButton;

@@ -36,9 +36,15 @@ void GameFunctionButton::OnEnable() {
         using enum UI::StateHandler::StatusState;
         state->SetState(isUnlocked ? Unlock : Lock);
     }
-    if (titleTextObj) titleTextObj->SetActive(isUnlocked);
-    if (lockTextObj) lockTextObj->SetActive(!isUnlocked);
-    if (lockText) lockText->SetText(fmt::format("Level {}/{}", won, needed));
+    if (titleTextObj) {
+        titleTextObj->SetActive(isUnlocked);
+    }
+    if (lockTextObj) {
+        lockTextObj->SetActive(!isUnlocked);
+    }
+    if (lockText) {
+        lockText->SetText(fmt::format("Level {}/{}", won, needed));
+    }
     OnButtonEnable();
 }
 

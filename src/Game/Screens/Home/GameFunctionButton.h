@@ -17,8 +17,8 @@ public:
         Look::Tone tone = Look::Tone::Violet;
     };
 
-    std::string localtion;    ///< The screen that it is on, for the `previousPanel` of the one that it opens.
-    ConfigValue LevelUnlock;  ///< Main levels to win. Without a key and a default it is never locked.
+    std::string localtion;        ///< The screen that it is on, for the `previousPanel` of the one that it opens.
+    ConfigValue LevelUnlock;      ///< Main levels to win. Without a key and a default it is never locked.
     Ref<Engine::Label> lockText;  ///< Optional, like the next two.
     Ref<Object> titleTextObj;
     Ref<Object> lockTextObj;

@@ -1,7 +1,6 @@
 #include "Game/Screens/Home/Home.h"
 
 #include "Game/Ads/AdService.h"
-#include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
@@ -17,7 +16,8 @@ Task<> LoadHomePanel::Load() {
     constexpr float SettleSeconds = 1;
     co_await NextFrame(WhileAlive());
     if (GlobalProperty::CurrentMainLevel() == 1) {
-        Controller::StartLevel(GlobalProperty::MainMode, Controller::GetCurrentSession(GlobalProperty::MainMode)).Forget();
+        Controller::StartLevel(GlobalProperty::MainMode, Controller::GetCurrentSession(GlobalProperty::MainMode))
+            .Forget();
         co_return;
     }
     Sound::SoundData::Default().PlayMenuTheme();

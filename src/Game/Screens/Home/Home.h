@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Prelude.h"
+
 /// Takes a new player straight to the first level, and everybody else to the home screen.
 class LoadHomePanel final : public Component {
 public:

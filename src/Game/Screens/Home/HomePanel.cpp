@@ -1,5 +1,6 @@
 #include "Game/Screens/Home/HomePanel.h"
 
+#include "Engine/UI/Canvas.h"
 #include "Game/Economy/Counters.h"
 #include "Game/Economy/LifeService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
@@ -50,14 +51,16 @@ public:
             used += child.Size().y;
             ++gaps;
         });
-        Root().Require<Engine::LayoutGroup>().spacing = std::clamp((Root().Parent()->Size().y - used) / gaps, 0.0f, WidestGap);
+        Root().Require<Engine::LayoutGroup>().spacing =
+            std::clamp((Root().Parent()->Size().y - used) / gaps, 0.0f, WidestGap);
     }
 };
 
 void AddSide(Object& stage, Side side) {
     constexpr float CaptionRoom = 56;
     const bool isLeft = side == Side::Left;
-    const auto column = Look::Column(stage, CaptionRoom).At(isLeft ? Anchor::Left : Anchor::Right, {isLeft ? SideWidth / 2 : -SideWidth / 2, 0});
+    const auto column = Look::Column(stage, CaptionRoom)
+                            .At(isLeft ? Anchor::Left : Anchor::Right, {isLeft ? SideWidth / 2 : -SideWidth / 2, 0});
     column->padding = {.top = 10, .bottom = CaptionRoom};
     column.Add<ColumnFitter>();
     AddButtons(column, side);
@@ -66,14 +69,17 @@ void AddSide(Object& stage, Side side) {
 void AddBottomBar(Object& screen) {
     // It reaches far down, behind the banner and whatever else lies below the safe area.
     constexpr float Depth = 800;
-    Look::Surface(screen, {Engine::Canvas::Width + 80, Depth}, Look::Colors::Shade).At(Anchor::Bottom, {0, BottomBarHeight - Depth / 2});
-    AddButtons(Look::Row(screen, 90).Named("BottomBar").At(Anchor::Bottom, {0, BottomBarHeight / 2 + 14}), Side::Bottom);
+    Look::Surface(screen, {Engine::Canvas::Width + 80, Depth}, Look::Colors::Shade)
+        .At(Anchor::Bottom, {0, BottomBarHeight - Depth / 2});
+    AddButtons(Look::Row(screen, 90).Named("BottomBar").At(Anchor::Bottom, {0, BottomBarHeight / 2 + 14}),
+               Side::Bottom);
 }
 
 void AddEmblem(Object& column) {
     const auto holder = Look::Box(column, Vec2::All(580));
     Look::Rays(holder, 1200);
-    Look::Icon(holder, "brand/cross", 580).Add<Engine::Animator>().State("Float").Rotation(holder, {{0, -1.5f}, {2.5f, 1.5f}, {5, -1.5f}}).Loop();
+    const auto board = Look::Icon(holder, "brand/cross", 580);
+    board.Add<Engine::Animator>().State("Float").Rotation(board, {{0, -1.5f}, {2.5f, 1.5f}, {5, -1.5f}}).Loop();
 }
 
 }  // namespace
@@ -82,7 +88,8 @@ void LevelView::OnEnable() {
     constexpr int Figures = 3;
     const int level = GlobalProperty::CurrentMainLevel();
     const bool isPastTheLast = Game::Rounds::TotalLevels(GlobalProperty::MainMode) < level;
-    Root().Require<Engine::Label>().SetText(isPastTheLast ? "Random Level" : "Level " + ScriptExtension::ConvertToLevelFormat(level, Figures));
+    Root().Require<Engine::Label>().SetText(
+        isPastTheLast ? "Random Level" : "Level " + ScriptExtension::ConvertToLevelFormat(level, Figures));
 }
 
 void HomePanel::AddButton(Side side, int order, std::string name, Engine::Template build) {
@@ -100,7 +107,8 @@ void HomePanel::Layout() {
     const auto logo = Look::Box(middle, {660, 210});
     Look::Logo(logo).Root().localScale = Vec2::All(0.78f);
     AddEmblem(middle);
-    const auto play = Look::Button(middle, "Play", "", Look::Tone::Green, {600, 200}).Pulsing().OnClick(this, &HomePanel::Play);
+    const auto play =
+        Look::Button(middle, "Play", "", Look::Tone::Green, {600, 200}).Pulsing().OnClick(this, &HomePanel::Play);
     play.label->Root().Add<LevelView>();
 
     AddSide(stage, Side::Left);

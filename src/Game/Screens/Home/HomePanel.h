@@ -19,7 +19,8 @@ public:
     /// Lower orders stand higher up, or further left.
     template <std::derived_from<GameFunctionButton> T>
     static void AddButton(Side side, int order, const GameFunctionButton::Face& face) {
-        AddButton(side, order, face.name, [face](Object& holder) { GameFunctionButton::Build<T>(holder, face, "HomePanel"); });
+        AddButton(side, order, face.name,
+                  [face](Object& holder) { GameFunctionButton::Build<T>(holder, face, "HomePanel"); });
     }
     /// For a button that `build` adds to the holder itself.
     static void AddButton(Side side, int order, std::string name, Engine::Template build);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Prelude.h"
+
 /// Answers whether something is waiting for the player.
 class INoticeHandler {
 public:
