@@ -30,6 +30,7 @@
 #include "Game/Puzzle/Tutorials/GameTut.h"
 #include "Game/Screens/Common/Common.h"
 #include "Game/Screens/EndGame/EndGamePanel.h"
+#include "Game/Screens/Gift/GalleryRewardPanel.h"
 #include "Game/Screens/Home/Home.h"
 #include "Game/Screens/Hud/GamePanel.h"
 #include "Game/Screens/Level/LevelScreens.h"
@@ -97,6 +98,7 @@ void Register() {
     Flow::Register();
     HomeScreen::Register();
     EndGame::Register();
+    GiftBox::Register();
     SettingScreen::Register();
     Hud::Register();
     LevelScreens::Register();

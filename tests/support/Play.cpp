@@ -40,6 +40,11 @@ void LeaveEndScreen(Drive::Driver& game, std::string_view button) {
     constexpr float StarsSeconds = 2;
     game.UntilScreen("EndGamePanel");
     game.Wait(StarsSeconds);
+    if (game.IsOpen("GalleryRewardPanel")) {
+        game.Wait(StarsSeconds);
+        game.Tap("Claim");
+        game.UntilScreenGone("GalleryRewardPanel");
+    }
     game.Tap(button);
     game.UntilScreenGone("EndGamePanel");
 }

@@ -5,6 +5,7 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Look/Look.h"
 #include "Game/Outside/Answer.h"
+#include "Game/Screens/Gift/GiftProgress.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/PurchaseButton.h"
 
@@ -35,10 +36,11 @@ void AdBreakPanel::Layout() {
     Look::Rays(Root(), 1700).At({0, 260});
     const auto content = Look::Column(Look::SafeArea(Root()), 36);
     Look::Ribbon(content, "Ad Break", Look::Tone::Orange);
-    Look::Sway(Look::Icon(Look::Box(content, {520, 520}), "ads/cup", 500));
+    Look::Sway(Look::Icon(Look::Box(content, {440, 440}), "ads/cup", 420));
     Look::Label(content, "Stretch your fingers!", Text::Heading);
     timeText =
         Look::Label(Look::Plate(content, {200, 200}, Look::Tone::Violet), "", Text::Hero).Stretch({.bottom = 16});
+    Look::Box(content).Add<ADBreakRewardProgress>().Layout();
     const auto offer = Look::ListRow(content, {Look::Size::CardWidth, 180});
     Look::Icon(offer, "items/no-ads", 130).At(Anchor::Left, {96, 4});
     IAP::PurchaseButton::Build(offer, "RemoveAds", {300, 120}).At(Anchor::Right, {-176, 4})->titleText =
@@ -68,8 +70,14 @@ void AdBreakPanel::OnCreate() {
     IAPService::onPurchaseStarted.Add(this, [this](auto) { Pause(); });
     IAPService::onPurchaseCancelled.Add(this, [this](auto, auto) { Continue(); });
     IAPService::onPurchased.Add(this, [this](auto) { closing.Start(AfterPurchaseSeconds, [this] { OnClose(); }); });
-    Messenger::AddListener<EventKey::OnGetRewardStart>(this, &AdBreakPanel::Pause);
-    Messenger::AddListener<EventKey::OnGetReward>(this, &AdBreakPanel::Continue);
+    Messenger::AddListener<EventKey::OnGetRewardStart>(this, [this] { MakeWayForGift(true); });
+    Messenger::AddListener<EventKey::OnGetReward>(this, [this] { MakeWayForGift(false); });
+}
+
+void AdBreakPanel::MakeWayForGift(bool isOpen) {
+    isPaused = isOpen;
+    Root().alpha = isOpen ? 0 : 1;
+    Root().takesTaps = !isOpen;
 }
 
 void AdBreakPanel::OnUpdate() {

@@ -26,7 +26,8 @@ public:
 
 private:
     void End() { Invoke(std::exchange(onClosed, {})); }
-    void ShowTime();
+    /// The gift opens among the screens, which the break covers.
+    void MakeWayForGift(bool isOpen);
 
     Ref<Engine::Label> timeText;
     Ref<Object> continueButton;

@@ -31,7 +31,12 @@ void UntilGiftOpens(Driver& game) {
 }
 
 const ScreenCases GiftScreens{
-    {Box, [](Driver& game) { StartWithTokens(game, 3); UntilGiftOpens(game); }, "Claim"},
+    {Box,
+     [](Driver& game) {
+         StartWithTokens(game, 3);
+         UntilGiftOpens(game);
+     },
+     "Claim"},
 };
 
 TEST(Gift, TheBarRunsInItsLastTokenAndOpensOneBoxForEachFilling) {
@@ -91,7 +96,9 @@ TEST(Gift, TheLastRewardListThatAppliesCounts) {
     Phone().Run([](Driver& game) {
         StartAtLevel(game, 3);
         SpecialLuckyGiftProgress bar;
-        bar.rewardConfigs = {{ConfigValue("", "Coin,1")}, {ConfigValue("", "Coin,2"), [] { return true; }}, {ConfigValue("", "Coin,3"), [] { return false; }}};
+        bar.rewardConfigs = {{ConfigValue("", "Coin,1")},
+                             {ConfigValue("", "Coin,2"), [] { return true; }},
+                             {ConfigValue("", "Coin,3"), [] { return false; }}};
         EXPECT_EQ(bar.GetReward()->value, 2);
     });
 }

@@ -6,11 +6,14 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Outside/ReviewHandler.h"
 #include "Game/Screens/EndGame/RatePanel.h"
+#include "Game/Screens/Gift/GiftProgress.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 
 namespace {
 constexpr auto WasAskedToRate = "Review";
+/// When the level's gift token runs into its bar.
+constexpr float GiftBarSecond = 0.7f;
 
 EventBuilder RateEvent(int level, std::string_view action) {
     return EventBuilder::Create(TrackingEventKey::RATE, level).Add("Action", action);
@@ -20,7 +23,15 @@ EventBuilder RateEvent(int level, std::string_view action) {
 
 void EndGamePanel::Layout() {
     const auto card = AddCard("Level Complete!");
+    auto& gift = Look::Box(card).Add<GiftBoxProgress>();
+    gift.delayCheckStart = GiftBarSecond;
+    gift.Layout();
+    giftBar = gift;
     AddButtons(card);
+}
+
+void EndGamePanel::OnLeaving() {
+    giftBar->SetEnabled(false);
 }
 
 Task<> EndGamePanel::OnRewarded() {

@@ -11,7 +11,10 @@ public:
     void PostInit() override { Instance = this; }
 
 private:
+    void OnLeaving() override;
     Task<> OnRewarded() override;
+
+    Ref<Component> giftBar;
 };
 
 namespace EndGame {

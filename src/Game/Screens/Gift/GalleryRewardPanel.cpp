@@ -17,7 +17,8 @@ constexpr float AfterClaimSeconds = 2;
 }  // namespace
 
 void GalleryRewardPanel::Layout() {
-    const auto card = Look::PopUp(*this, "A Gift for You!", {.ribbon = Look::Tone::Pink, .closable = false, .headroom = Counters::TopBarHeight});
+    const auto card = Look::PopUp(*this, "A Gift for You!",
+                                  {.ribbon = Look::Tone::Pink, .closable = false, .headroom = Counters::TopBarHeight});
     Counters::TopBar(card.screen, Counters::Plus::None);
     AddGift(Look::Well(card, {Look::Size::Content, 680}));
     const auto column = Look::Column(card);
@@ -30,7 +31,7 @@ void GalleryRewardPanel::Layout() {
 void GalleryRewardPanel::AddGift(Object& well) {
     using Engine::Curve;
     namespace Ease = Engine::Ease;
-    constexpr Vec2 LidShut{0, 130};
+    constexpr Vec2 LidShut{0, 180};
     constexpr Vec2 LidAside{-235, 40};
     constexpr Vec2 InBox{0, -120};
     constexpr Vec2 AboveBox{0, 150};
@@ -45,9 +46,10 @@ void GalleryRewardPanel::AddGift(Object& well) {
     const auto lid = Look::Picture(gift, "gift/lid", {380, 240});
     sparkles = Look::Sparkles(prize, 340);
 
-    Animation()->State(Look::OpenState)
+    Animation()
+        ->State(Look::OpenState)
         .Rotation(gift, {{0.2f, 0}, {0.3f, -7}, {0.4f, 7}, {0.5f, -9}, {0.6f, 9}, {OpensSecond, 0}})
-        .Move(lid, LidShut + Vec2{0, 50}, LidAside, popping)
+        .Move(lid, LidShut, LidAside, popping)
         .Rotation(lid, {{OpensSecond, 0}, {OpensSecond + PopSeconds, 62}})
         .Scale(lid, {{OpensSecond, 1}, {OpensSecond + PopSeconds, 0.8f}})
         .Move(prize, InBox, AboveBox, popping)

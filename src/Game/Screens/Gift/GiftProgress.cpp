@@ -104,8 +104,11 @@ Task<> GiftProgress::OpenGift(Reward reward) {
     Look::Bump(*giftIcon);
     Sound::Controller::PlayOneShot("gift_full");
     co_await Delay(BeforeGiftSeconds, WhileEnabled());
-    const auto box = co_await UI::PanelManager::Open<GalleryRewardPanel>(UI::Key::GalleryRewardPanel, std::vector{reward});
-    box->onClaiming = [token = requireToken, price = TotalToken()] { return Game::PurchaseHandler::Purchase(token, price); };
+    const auto box =
+        co_await UI::PanelManager::Open<GalleryRewardPanel>(UI::Key::GalleryRewardPanel, std::vector{reward});
+    box->onClaiming = [token = requireToken, price = TotalToken()] {
+        return Game::PurchaseHandler::Purchase(token, price);
+    };
     co_await box->WaitForClose();
 }
 
@@ -122,7 +125,9 @@ std::optional<Reward> GiftProgress::GetReward() const {
 }
 
 GiftBoxProgress::GiftBoxProgress() {
-    const auto isLate = [] { return Game::GlobalProperty::CurrentMainLevel() > ConfigValue("GiftBox_LateAfterLevel").GetInt(); };
+    const auto isLate = [] {
+        return Game::GlobalProperty::CurrentMainLevel() > ConfigValue("GiftBox_LateAfterLevel").GetInt();
+    };
     rewardConfigs = {{ConfigValue("GiftBox_Reward")}, {ConfigValue("GiftBox_LateReward"), isLate}};
 }
 

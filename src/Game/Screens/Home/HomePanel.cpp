@@ -8,6 +8,7 @@
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Game/Screens/Gift/GiftProgress.h"
 
 namespace {
 using Game::GlobalProperty;
@@ -107,6 +108,7 @@ void HomePanel::Layout() {
     const auto logo = Look::Box(middle, {660, 210});
     Look::Logo(logo).Root().localScale = Vec2::All(0.78f);
     AddEmblem(middle);
+    Look::Box(middle).Add<GiftBoxProgress>().Layout(560);
     const auto play =
         Look::Button(middle, "Play", "", Look::Tone::Green, {600, 200}).Pulsing().OnClick(this, &HomePanel::Play);
     play.label->Root().Add<LevelView>();
