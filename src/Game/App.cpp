@@ -14,6 +14,8 @@
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/Services/ServiceHandler.h"
+#include "Game/GameModes/Adventure/Adventure.h"
+#include "Game/GameModes/Packs/Packs.h"
 #include "Game/GameModes/Tormelks/TormelkGameController.h"
 #include "Game/Live/GiftCode/GiftCode.h"
 #include "Game/Live/GiftCode/GiftCodeService.h"
@@ -105,6 +107,8 @@ void Register() {
     Boosters::Register();
     Tutorials::Register();
     Tormelks::Register();
+    Adventure::Register();
+    Packs::Register();
 }
 
 void Start() {

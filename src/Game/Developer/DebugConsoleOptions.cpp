@@ -17,6 +17,7 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Frameworks/Utilities/Text.h"
+#include "Game/GameModes/Adventure/AdventureLevelMap.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Common/Notices.h"
@@ -127,6 +128,12 @@ void FinishRound(Game::GameController& level) {
     level.Finish().Forget();
 }
 
+void FinishZone(Game::GameController& /*level*/) {
+    if (const auto map = Game::Adventure::AdventureLevelMap::Current()) {
+        map->UnlockNewZone();
+    }
+}
+
 void FinishLevel(Game::GameController& level) {
     Game::LevelSession& session = *level.Session;
     if (const LevelEntity* entry = Service::DatabaseService::GetLevelData(session.GameMode).GetLevel(session.Level)) {
@@ -181,6 +188,7 @@ const std::vector<Option>& DebugConsoleOptions::All() {
         {"Level", "SetLevel", SetLevel},
         {"", "FinishRound", InRound(FinishRound)},
         {"", "FinishLevel", InRound(FinishLevel)},
+        {"", "FinishZone", InRound(FinishZone)},
         {"", "TimeOut", InRound(TimeOut)},
         {"", "Test", LogEndDateExample},
         {"", "ShowMediationDebugger", [] {}},

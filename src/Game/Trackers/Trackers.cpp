@@ -4,6 +4,7 @@
 #include "Game/Trackers/AdTracker.h"
 #include "Game/Trackers/AnalyticsServices.h"
 #include "Game/Trackers/IAPTracker.h"
+#include "Game/Trackers/LevelFinishTracker.h"
 
 void Trackers::Register() {
     Scenes::Place(SceneKey::START, "Revenue", [](Object& root) {
@@ -14,5 +15,6 @@ void Trackers::Register() {
         root.Add<AdTracker>();
         root.Add<Tracking::AdAlertTracker>();
         root.Add<IAPTracker>();
+        root.Add<LevelFinishTracker>();
     });
 }

@@ -1,5 +1,6 @@
 #include "Driver/Board.h"
 
+#include "Driver/Adventure.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/UI/Input.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -35,6 +36,7 @@ struct ModeDriver {
 /// A mode that is not listed is a board of bolts with a stored solution.
 ModeDriver DriverOf(EGameMode mode) {
     switch (mode) {
+        case EGameMode::Adventure: return {Adventure::Describe, Adventure::Solve};
         default: return {};
     }
 }

@@ -1,5 +1,6 @@
 #include "Game/Puzzle/Board/LevelMapSO.h"
 
+#include "Game/Puzzle/Board/BuildMap.h"
 #include "Game/Puzzle/Board/LevelFile.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 
@@ -16,22 +17,7 @@ std::shared_ptr<LevelMapSO> LevelMapSO::Parse(const Json& json, const std::strin
 }
 
 Task<Ref<NormalLevelMap>> LevelMapSO::Instantiate(Vec2 position) const {
-    const Asset<LevelMapSO> self = shared_from_this();
-    Ref<Object> root;
-    ScopeGuard discard([&root] {
-        if (root) {
-            root->Destroy();
-        }
-    });
-    try {
-        root = co_await Assets::InstantiateAsync(baseMap, Scenes::Active());
-        const Ref<NormalLevelMap> map = root->At(position).Require<NormalLevelMap>();
-        co_await map->CreateFromData(self);
-        discard.Dismiss();
-        co_return map;
-    } catch (const std::exception& error) {
-        Fail("{}.json: {}", levelName, error.what());
-    }
+    return BuildMap<NormalLevelMap>(shared_from_this(), baseMap, position);
 }
 
 }  // namespace Game::Level

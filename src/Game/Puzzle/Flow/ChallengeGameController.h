@@ -33,12 +33,14 @@ public:
 
 protected:
     virtual Task<> ShowGamePanel() = 0;
-    virtual Task<> ShowEndGame() = 0;
+    virtual Task<> ShowEndGame();
     virtual Task<> ShowLosePanel();
     virtual void SaveProgress();
     virtual void GrantReward();
 
     std::vector<Reward> LevelRewards() const;
+    /// The chest, when the level on the board is the last of its pack.
+    std::vector<Reward> PackRewards() const;
     /// Saves them as owed, until the end screen or the next start pays them.
     void AddUnclaimed(const std::vector<Reward>& rewards);
 

@@ -6,6 +6,9 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/ChallengeModeProgress.h"
+#include "Game/GameModes/Packs/ChallengeEndGamePanel.h"
+#include "Game/GameModes/Packs/ChallengeModePanel.h"
 #include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/CameraController.h"
 #include "Game/Puzzle/Board/LevelMap.h"
@@ -120,6 +123,12 @@ std::vector<Reward> ChallengeGameController::LevelRewards() const {
     return RewardHandler::GetRewards(Rounds::LevelOf(*Session).Rewards);
 }
 
+std::vector<Reward> ChallengeGameController::PackRewards() const {
+    const int perPack = gameModeData->LevelPerTier.GetInt();
+    const bool endsPack = perPack > 0 && !Session->isRandomLevel && (Session->CurrentLevel + 1) % perPack == 0;
+    return RewardHandler::GetRewards(endsPack ? gameModeData->Rewards.GetString() : "");
+}
+
 void ChallengeGameController::AddUnclaimed(const std::vector<Reward>& rewards) {
     auto& playData = PlayerSave().playData;
     for (const Reward& reward : rewards) {
@@ -130,6 +139,24 @@ void ChallengeGameController::AddUnclaimed(const std::vector<Reward>& rewards) {
 
 void ChallengeGameController::GrantReward() {
     AddUnclaimed(LevelRewards());
+    AddUnclaimed(PackRewards());
+}
+
+Task<> ChallengeGameController::ShowEndGame() {
+    const auto progress =
+        co_await Engine::WithCancellation(ChallengeModeProgressHandler::GetProgress(Session->GameMode), WhileAlive());
+    std::vector<Reward> rewards = LevelRewards();
+    const std::vector<Reward> chest = PackRewards();
+    rewards.insert(rewards.end(), chest.begin(), chest.end());
+    const auto screen = co_await PanelManager::Open<ChallengeEndGamePanel>(UI::Key::ChallengeEndGamePanel, *Session,
+                                                                           Stars, rewards, !chest.empty());
+    screen->onNext = [self = Ref(this), isLocked = progress.isNextPackLocked] {
+        if (isLocked) {
+            ChallengeModePanel::OpenAtHome({});
+        } else if (self) {
+            self->ContinueNextLevel().Forget();
+        }
+    };
 }
 
 void ChallengeGameController::SaveProgress() {
@@ -230,7 +257,11 @@ Task<bool> ChallengeGameController::ChoosesRandomLevels() {
     if (action == ModeEndPanel::RandomAction) {
         co_return true;
     }
-    Controller::LoadMenuScene().Forget();
+    if (action == ModeEndPanel::ChallengeAction && ConfigValue("NewChallenge_Enable").GetBool()) {
+        ChallengeModePanel::OpenAtHome("ModeEndPanel");
+    } else {
+        Controller::LoadMenuScene().Forget();
+    }
     co_return false;
 }
 

@@ -4,6 +4,7 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/Adventure/LevelZone.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/LevelMap.h"
@@ -148,6 +149,11 @@ void TimeBomb::ApplyProperties(const PropertyData& properties) {
 void TimeBomb::Listen() {
     Messenger::AddListener<EventKey::OnGameStart>(this, [this] {
         if (Game::Controller::Instance->gameController->LevelSpawner().CurrentLevelMap() == levelMap) {
+            StartTimer();
+        }
+    });
+    Messenger::AddListener<EventKey::OnZoneUnlocked>(this, [this](Game::Level::LevelZone& zone) {
+        if (levelMap == &zone) {
             StartTimer();
         }
     });

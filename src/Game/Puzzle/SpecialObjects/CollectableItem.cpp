@@ -8,6 +8,7 @@
 #include "Game/Outside/VibrationService.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Config.h"
+#include "Game/Puzzle/Board/LevelMap.h"
 #include "Game/Puzzle/Flow/Controller.h"
 
 namespace {
@@ -39,7 +40,8 @@ void CollectableItem::Select() {
 }
 
 bool CollectableItem::IsBlocked() const {
-    return !Block::AllAt(Root().Position(), ItemRadius / 2).empty();
+    const auto* map = Root().GetInParents<Game::Level::LevelMap>();
+    return (map && map->IsLocked()) || !Block::AllAt(Root().Position(), ItemRadius / 2).empty();
 }
 
 Task<> CollectableItem::Collect() {

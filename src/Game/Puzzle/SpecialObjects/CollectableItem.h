@@ -14,7 +14,9 @@ public:
     void Layout();
     /// Collects it, or shakes it while it is covered.
     virtual void Select();
+    /// By a block, or by the lock on its map.
     bool IsBlocked() const;
+    bool IsCollected() const { return isCollected; }
     /// Once, and not before the round has started.
     Task<> Collect();
 

@@ -67,9 +67,13 @@ void WinPanel::AddStars(Object& card) {
     }
 }
 
-void WinPanel::AddButtons(Object& card) {
+void WinPanel::AddMultiplierButton(Object& card) {
     rewardAdBtn = EndGameRewardButton::Build(card).Hidden();
     rewardAdBtn->onSelect.Add(this, &WinPanel::ClaimBonusReward);
+}
+
+void WinPanel::AddButtons(Object& card) {
+    AddMultiplierButton(card);
     const float height = Look::Size::Button.y;
     const auto row = Look::Row(card);
     Look::IconButton(row, "Home", "icons/home", Look::Tone::Blue, height).OnClick(this, &WinPanel::Home);
@@ -94,14 +98,24 @@ Task<std::optional<int>> WinPanel::ChooseMultiplier() {
     if (session.Level <= config->gameConfig.rewardButtonEndGameAvailableAfterLevel) {
         co_return std::nullopt;
     }
-    co_return Game::Utility::Random(X2Chance.GetFloat()) && session.Level % LevelsPerTriple != 0 ? 2 : 3;
+    co_return RollMultiplier();
+}
+
+int WinPanel::RollMultiplier() const {
+    return Game::Utility::Random(X2Chance.GetFloat()) && session.Level % LevelsPerTriple != 0 ? 2 : 3;
+}
+
+void WinPanel::Track(const EventBuilder& event) const {
+    if (isTracked) {
+        event.Push();
+    }
 }
 
 Task<> WinPanel::OfferMultiplier() {
     if (const auto multiplier = co_await Engine::WithCancellation(ChooseMultiplier(), WhileAlive())) {
         rewardAdBtn->SetRewardMultiplier(*multiplier);
         rewardAdBtn->Root().SetActive(true);
-        EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_SHOW, *multiplier).Push();
+        Track(EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_SHOW, *multiplier));
     }
 }
 
@@ -125,7 +139,7 @@ Task<> WinPanel::ClaimBonusReward(int multiplier) {
         co_return;
     }
     const ScopeGuard busy = ScopeGuard::Raise(isBusy);
-    EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_WATCHAD, multiplier).Push();
+    Track(EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_WATCHAD, multiplier));
     const auto* place =
         multiplier == 2 ? AdPlacementKey::MultiplyRewardEndGameX2 : AdPlacementKey::MultiplyRewardEndGameX3;
     if (!co_await Service::Get<Service::AdService>().WatchRewardedAd(place) || IsDestroyed()) {
@@ -135,12 +149,13 @@ Task<> WinPanel::ClaimBonusReward(int multiplier) {
         reward.value *= multiplier;
     }
     Game::RewardHandler::SetUnclaimed(session.GameMode, rewardPackages);
-    EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_CLICK, multiplier).Push();
+    Track(EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_CLICK, multiplier));
     Sound::Controller::PlayOneShot(ClaimSound);
     rewardPool->Clear();
     rewardPool->SetUp(rewardPackages);
     Look::Bump(rewardPool->Root());
     rewardAdBtn->SetInteract(false);
+    OnBonusClaimed();
 }
 
 void WinPanel::Next() {
@@ -161,7 +176,9 @@ void WinPanel::Leave(const std::string& trackedAs, Action next) {
     }
     OnLeaving();
     GrantReward(std::move(next)).Forget();
-    Messenger::Broadcast<EventKey::SendPlayTimeTracker>(trackedAs);
+    if (isTracked && !trackedAs.empty()) {
+        Messenger::Broadcast<EventKey::SendPlayTimeTracker>(trackedAs);
+    }
 }
 
 Task<> WinPanel::GrantReward(Action next) {

@@ -7,6 +7,7 @@
 #include "Game/Puzzle/Flow/LevelSession.h"
 
 class EndGameRewardButton;
+class EventBuilder;
 class RewardPoolHandler;
 
 /// What the win screens of all modes share: stars, the rewards, the offer to multiply them, the payout, and the way
@@ -30,11 +31,15 @@ public:
 protected:
     Look::PopUpWidget AddCard(std::string_view title);
     void AddButtons(Object& card);
+    /// For a screen with buttons of its own.
+    void AddMultiplierButton(Object& card);
 
     /// Pays, runs `OnRewarded`, lets an interstitial show, closes and runs `next`. Does nothing while busy.
     void Leave(const std::string& trackedAs, Action next);
     /// The multiplier on offer, or none for no offer.
     virtual Task<std::optional<int>> ChooseMultiplier();
+    int RollMultiplier() const;
+    virtual void OnBonusClaimed() {}
     /// As the payout starts.
     virtual void OnLeaving() {}
     /// Between the payout and the interstitial.
@@ -46,11 +51,13 @@ protected:
     std::vector<Reward> rewardPackages;
     ConfigValue X2Chance{"EndGame_X2Chance", "1"};
     bool isBusy = true;
+    bool isTracked = true;  ///< Tells analytics what the player does here.
     Ref<Engine::Label> levelText;
     Ref<RewardPoolHandler> rewardPool;
     Ref<EndGameRewardButton> rewardAdBtn;
 
 private:
+    void Track(const EventBuilder& event) const;
     void AddStars(Object& card);
     void OnBannerEvent(int star);
     Task<> OfferMultiplier();

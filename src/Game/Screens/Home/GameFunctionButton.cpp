@@ -31,7 +31,12 @@ void GameFunctionButton::OnEnable() {
     }
     const int won = Game::GlobalProperty::CurrentMainLevel() - 1;
     const int needed = LevelUnlock.GetInt();
-    isUnlocked = won >= needed;
+    ShowLock(won >= needed, fmt::format("Level {}/{}", won, needed));
+    OnButtonEnable();
+}
+
+void GameFunctionButton::ShowLock(bool unlocked, std::string_view lockedCaption) {
+    isUnlocked = unlocked;
     if (auto* state = Root().GetInChildren<UI::StateHandler>()) {
         using enum UI::StateHandler::StatusState;
         state->SetState(isUnlocked ? Unlock : Lock);
@@ -43,9 +48,8 @@ void GameFunctionButton::OnEnable() {
         lockTextObj->SetActive(!isUnlocked);
     }
     if (lockText) {
-        lockText->SetText(fmt::format("Level {}/{}", won, needed));
+        lockText->SetText(lockedCaption);
     }
-    OnButtonEnable();
 }
 
 void GameFunctionButton::Select() {

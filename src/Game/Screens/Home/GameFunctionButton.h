@@ -41,6 +41,8 @@ public:
     void OnEnable() override;
 
 protected:
+    /// Sets `isUnlocked`, and the look that goes with it.
+    void ShowLock(bool unlocked, std::string_view lockedCaption);
     virtual void OnButtonEnable() {}
     virtual void OnSelected() = 0;
     virtual void OnFailed();

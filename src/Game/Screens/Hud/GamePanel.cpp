@@ -57,9 +57,9 @@ Object& GamePanel::Layout(const HudParts& parts) {
         .OnClick(this, &GamePanel::Pause);
 
     const auto stage = Look::Box(screen, {380, 180}).At(Anchor::Top, {0, -96});
-    if (parts.showsRounds) {
+    if (parts.showsStage && parts.showsRounds) {
         stage.Add<GameStageView>().Layout(screen);
-    } else {
+    } else if (parts.showsStage) {
         stage.Add<GameModeStageView>().Layout();
     }
     Look::Box(screen, {640, 84}).At(Anchor::Top, {0, -222}).Add<GameUITutText>().Layout();

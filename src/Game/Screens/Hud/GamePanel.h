@@ -8,6 +8,7 @@
 /// What a mode's HUD holds besides the pause button, the level number and the clock.
 struct HudParts {
     std::vector<Game::EGameAction> actions;  ///< The buttons below the board.
+    bool showsStage = true;                  ///< The level's number, with what stands below it.
     bool showsRounds = true;                 ///< The round markers; otherwise the mode's title stands in their place.
     bool countsBlocks = true;
     bool offersSkip = true;

@@ -21,6 +21,9 @@ void LevelScreens::Register() {
 
     RegisterScreen<LevelClearPanel>(Key::LevelClearPanel,
                                     Face{"icons/star", "", "Cleared!", Tone::Green, "round_clear"});
+    RegisterScreen<ChallengeLevelClearPanel>(
+        Key::ChallengeLevelClearPanel,
+        Face{"hud/cup", "Well Done!", "You found every key", Tone::Green, "round_clear"});
     RegisterScreen<TimeOutPanel>(Key::TimeOutPanel, Face{"icons/clock", "Time's Up!", "", Tone::Red, "time_out"});
     RegisterScreen<GameLosePanel>(Key::GameLosePanel,
                                   Face{"hud/no_moves", "No Moves Left", "", Tone::Red, "round_lost"});

@@ -28,6 +28,9 @@ class TimeOutPanel final : public RoundNotice {};
 /// Names why the level was lost, before the lose screen.
 class GameLosePanel final : public RoundNotice {};
 
+/// Celebrates the last key of an Adventure level.
+class ChallengeLevelClearPanel final : public RoundNotice {};
+
 /// Warns of a very hard level.
 class ExtremeLevelPanel final : public RoundNotice {};
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::Adventure {
+
+void Register();
+
+}  // namespace Game::Adventure

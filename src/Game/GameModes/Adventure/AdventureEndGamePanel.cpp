@@ -1,0 +1,87 @@
+#include "Game/GameModes/Adventure/AdventureEndGamePanel.h"
+
+#include "Game/Economy/RewardPoolHandler.h"
+#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/Adventure/AdventureLevelMap.h"
+#include "Game/GameModes/Adventure/AdventureModePanel.h"
+#include "Game/GameModes/Adventure/World.h"
+#include "Game/GameModes/ChallengeModeProgress.h"
+#include "Game/Look/Look.h"
+#include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Screens/Level/NormalModeRedirectPanel.h"
+
+using namespace Game::Adventure;
+using Game::Controller;
+
+void AdventureEndGamePanel::Layout() {
+    using Look::Tone;
+    willCloseOtherPanelWhenDeactive = false;
+    const auto card = AddCard("Area Cleared!");
+    keyText = Look::Label(card, "", Look::Text::CardBody);
+    AddMultiplierButton(card);
+
+    const float side = Look::Size::Button.y;
+    const Vec2 wide{Look::Size::Content - 2 * (side + Look::Size::Gap), side};
+    const auto row = Look::Row(card);
+    Look::IconButton(row, "Home", "icons/home", Tone::Blue, side).OnClick(this, [this] {
+        Leave("", [] { Controller::LoadMenuScene().Forget(); });
+    });
+    Look::IconButton(row, "AdventureHome", "adventure/icon", Tone::Teal, side).OnClick(this, [this] {
+        Leave("", AdventureModePanel::OpenAtHome);
+    });
+    const auto next =
+        Look::Button(row, "Next", "", Tone::Green, wide).Pulsing().Hidden().OnClick(this, &AdventureEndGamePanel::Next);
+    const auto locked = Look::PriceButton(row, "PlayNormal", "icons/lock", "", Tone::Violet, wide)
+                            .Hidden()
+                            .OnClick(this, &AdventureEndGamePanel::PlayNormalMode);
+    nextButton = next;
+    nextLevelText = next.label;
+    lockedButton = locked;
+    lockText = locked.label;
+}
+
+Task<> AdventureEndGamePanel::ShowProgress() {
+    const Ref<AdventureLevelMap> map = AdventureLevelMap::Current();
+    levelText->SetText(AreaName(session.CurrentLevel));
+    keyText->SetText(fmt::format("You got {}/{} Key items!", map->totalCollectedKey, map->totalKey));
+    const auto progress = co_await Engine::WithCancellation(
+        Game::ChallengeModeProgressHandler::GetProgress(session.GameMode), WhileAlive());
+    nextLevelText->SetText(AreaName(progress.progress));
+    lockText->SetText(fmt::format("Level {}", progress.UnlockLevelOf(progress.progress)));
+    nextButton->SetActive(!progress.isLastLevel && !progress.isLocked);
+    lockedButton->SetActive(!progress.isLastLevel && progress.isLocked);
+}
+
+void AdventureEndGamePanel::OnShowReward() {
+    WinPanel::OnShowReward();
+    if (const RewardSlot* first = rewardPackages.empty() ? nullptr : rewardPool->GetSlot(rewardPackages.front())) {
+        CountUp(first->valueText).Forget();
+    }
+}
+
+Task<> AdventureEndGamePanel::CountUp(Ref<Engine::Label> rewardText) {
+    constexpr int Steps = 10;
+    constexpr float StepSeconds = 0.07f;
+    constexpr float TickVolume = 0.4f;
+    const ScopeGuard busy = ScopeGuard::Raise(isBusy);
+    for (int step = 1; step < Steps; ++step) {
+        rewardText->SetText(fmt::format("+{}", step * rewardPackages.front().value / Steps));
+        Sound::Controller::PlayOneShot("token1", TickVolume);
+        co_await Delay(StepSeconds, Clock::Unscaled, WhileAlive());
+    }
+    rewardPool->SetUp(rewardPackages);
+}
+
+void AdventureEndGamePanel::PlayNormalMode() {
+    Leave("", [] {
+        Controller::Instance->gameController->Destroy();
+        UI::PanelManager::Open<NormalModeRedirectPanel>(UI::Key::NormalModeRedirectPanel, Game::EGameMode::Adventure,
+                                                        [](bool plays) {
+                                                            if (!plays) {
+                                                                Controller::LoadMenuScene().Forget();
+                                                            }
+                                                        })
+            .Forget();
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Game/Screens/Home/GameFunctionButton.h"
+
+/// Leads into the next area. It is locked while every opened area has been played.
+class AdventureFunctionButton final : public GameFunctionButton {
+public:
+    void OnEnable() override { Check().Forget(); }
+
+private:
+    Task<> Check();
+    void OnSelected() override;
+    void OnFailed() override;
+    bool IsAvailable() override { return true; }
+
+    bool isLastLevel = false;
+};
