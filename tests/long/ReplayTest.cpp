@@ -1,0 +1,55 @@
+#include "Driver/Board.h"
+#include "Game/Frameworks/Utilities/Enum.h"
+#include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Puzzle/Flow/GameController.h"
+#include "Game/Puzzle/Flow/Rounds.h"
+#include "Levels/Checks.h"
+#include "Levels/Players.h"
+#include "support/Phone.h"
+#include "support/Play.h"
+#include "support/Player.h"
+
+namespace {
+using Game::EGameMode;
+
+/// Each mode's table is shared out among this many tests, which can run side by side.
+constexpr int Shares = 4;
+
+/// Wins each round of the level by taps, inside its time limit and without any help.
+void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) {
+    StartAtLevel(game, 2);
+    Game::LevelSession session = Game::Controller::GetCurrentSession(mode);
+    session.Level = session.CurrentLevel = level;
+    session.World = Game::Controller::WorldOf(level);
+    Game::Controller::StartLevel(mode, session).Forget();
+    for (int round = 0; round < Game::Rounds::Count(session); ++round) {
+        game.UntilEvent("OnGameStart");
+        SCOPED_TRACE(Game::Rounds::Room(session, round).map);
+        if (mode == EGameMode::Normal || mode == EGameMode::HighIQ) EXPECT_THAT(Levels::FindFaults(Drive::CurrentBoard()), testing::IsEmpty());
+        Drive::Solve(game, pauseSeconds);
+    }
+    EXPECT_THAT(game.TakeEvents(), testing::Not(testing::Contains("SendGameAction")));
+}
+
+class EveryLevel : public testing::TestWithParam<std::tuple<EGameMode, int>> {};
+
+TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
+    const auto [mode, share] = GetParam();
+    Phone counter;
+    counter.Run([&](Drive::Driver&) { counter.notes = Game::Rounds::TotalLevels(mode); });
+    ASSERT_GT(counter.notes, 0);
+    for (int level = share; level < counter.notes; level += Shares) {
+        for (const float pause : {Levels::QuickPauseSeconds, Levels::SlowPauseSeconds}) {
+            SCOPED_TRACE(fmt::format("level {}, pausing {} s", level + 1, pause));
+            Phone phone;
+            phone.options.seed = 2 * level + (pause > 0);
+            phone.Run([&](Drive::Driver& game) { Replay(game, mode, level, pause); });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, EveryLevel,
+                         testing::Combine(testing::Values(EGameMode::Normal), testing::Range(0, Shares)),
+                         [](const auto& each) { return fmt::format("{}_{}", EnumName(std::get<0>(each.param)), std::get<1>(each.param)); });
+
+}  // namespace
