@@ -1,0 +1,82 @@
+#include "fuzz/Targets.h"
+
+#include "Engine/UI/Label.h"
+#include "Game/DataManagement/DailyChallengeData.h"
+#include "Game/DataManagement/RaceData.h"
+#include "Game/DataManagement/SaleData.h"
+#include "Game/DataManagement/SavePackage.h"
+#include "Game/DataManagement/SaveUtility.h"
+#include "Game/DataManagement/SeasonData.h"
+#include "Game/Economy/RewardHandler.h"
+#include "Game/Frameworks/GameConfig/ConfigValue.h"
+#include "Game/Frameworks/GameConfig/GameConfig.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
+#include "Game/Frameworks/GameConfig/RemoteConfig.h"
+#include "Game/Frameworks/Utilities/Utility.h"
+#include "Game/Live/GiftCode/GiftCodeService.h"
+#include "Game/Live/LeaderBoard/LeaderBoardService.h"
+#include "Game/Puzzle/Board/LevelMapSO.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// Holds the same unencrypted text under every key.
+class OneText final : public DataManagement::ISaveHandler {
+public:
+    explicit OneText(std::string json) : text(std::move(json)) {}
+
+    bool HasSave(const std::string&) const override { return true; }
+    void ClearSave(const std::string&) override {}
+
+private:
+    std::string Read(const std::string&) const override { return text; }
+    void Write(const std::string&, const std::string&) override {}
+    std::string Encrypt(const std::string& json) const override { return json; }
+    std::string Decrypt(const std::string& stored) const override { return stored; }
+
+    std::string text;
+};
+
+void SaveRecords(const std::string& bytes) {
+    DataManagement::SaveUtility::SetHandler(std::make_unique<OneText>(bytes));
+    DataManagement::SavePackage().Save();
+}
+
+void RemoteValues(const std::string& bytes) {
+    Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue("LevelPack", bytes);
+    Game::GlobalProperty::ClearLevelPackConfig();
+    Game::GlobalProperty::LevelPack(1);
+    const ConfigValue value("LevelPack");
+    value.GetInt(), value.GetLong(), value.GetFloat(), value.GetBool();
+    const Game::GameConfig::Config config = Game::GameConfig::Config::Parse(Json::parse(bytes));
+    config.adConfig.GetCoolDown(7);
+    config.gameConfig.rateConfig.Check(7);
+}
+
+void RewardLists(const std::string& bytes) {
+    Game::RewardHandler::GetRewards(bytes);
+    Game::Utility::GetPayments(bytes);
+}
+
+void Markup(const std::string& bytes) {
+    static Engine::Label& label = Scenes::Active().AddChild("Label").Sized({400, 200}).Add<Engine::Label>();
+    label.SetRichText(bytes);
+    label.Overflows();
+    label.Text();
+}
+
+}  // namespace
+
+const std::map<std::string, void (*)(const std::string&)>& FuzzTargets() {
+    static const std::map<std::string, void (*)(const std::string&)> targets{
+        {"gift", [](const std::string& bytes) { GiftCode::Gift::Parse(bytes).ToJson(); }},
+        {"leaderboard", [](const std::string& bytes) { LeaderBoard::DownloadData::Parse(bytes); }},
+        {"level", [](const std::string& bytes) { Game::Level::LevelMapSO::Parse(Json::parse(bytes), "Fuzzed"); }},
+        {"markup", Markup},
+        {"remote", RemoteValues},
+        {"rewards", RewardLists},
+        {"save", SaveRecords},
+    };
+    return targets;
+}
