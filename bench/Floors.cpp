@@ -12,7 +12,9 @@
 namespace {
 namespace Config = Game::Tormelk::Config;
 
-b2Vec2 ToBox(Vec2 point) { return {point.x, point.y}; }
+b2Vec2 ToBox(Vec2 point) {
+    return {point.x, point.y};
+}
 
 void AddFixtures(b2Body& body, const Engine::Shape& shape, b2Filter filter) {
     b2FixtureDef fixture;
@@ -43,13 +45,16 @@ public:
 
     Platform::TextureId CreateTexture(Platform::PixelSize size) override { return target.CreateTexture(size); }
     void DestroyTexture(Platform::TextureId texture) override { target.DestroyTexture(texture); }
-    void Upload(Platform::TextureId texture, int x, int y, const Platform::Bitmap& pixels) override { target.Upload(texture, x, y, pixels); }
+    void Upload(Platform::TextureId texture, int x, int y, const Platform::Bitmap& pixels) override {
+        target.Upload(texture, x, y, pixels);
+    }
     Platform::Bitmap ReadFrame() override { return target.ReadFrame(); }
-    void Draw(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, std::span<const int> indices, std::optional<Platform::PixelRect> clip) override {
+    void Draw(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, std::span<const int> indices,
+              std::optional<Platform::PixelRect> clip) override {
         if (isRecording) {
-            calls.emplace_back([this, texture, clip, points = std::vector(vertices.begin(), vertices.end()), order = std::vector(indices.begin(), indices.end())] {
-                target.Draw(texture, points, order, clip);
-            });
+            calls.emplace_back(
+                [this, texture, clip, points = std::vector(vertices.begin(), vertices.end()),
+                 order = std::vector(indices.begin(), indices.end())] { target.Draw(texture, points, order, clip); });
         }
         target.Draw(texture, vertices, indices, clip);
     }
@@ -77,7 +82,9 @@ Timings BareBox2D(const Game::Level::BoardMap& map, int frames) {
         AddFixtures(*(bodies[block.Get()] = world.CreateBody(&definition)), block->collider->WorldShape(), layer);
     }
     for (const Ref<Bolt>& bolt : map.bolts) {
-        if (!bolt->IsAttached()) continue;
+        if (!bolt->IsAttached()) {
+            continue;
+        }
         const b2BodyDef definition;
         b2Body* post = world.CreateBody(&definition);
         AddFixtures(*post, Engine::Circle{Config::ShankRadius, bolt->Root().Position()}, {});
@@ -89,7 +96,9 @@ Timings BareBox2D(const Game::Level::BoardMap& map, int frames) {
     }
     float unsimulated = 0;
     return Timings::Of(frames, [&] {
-        for (unsimulated += 1.0f / 60; unsimulated >= Time::DefaultFixedStep; unsimulated -= Time::DefaultFixedStep) world.Step(Time::DefaultFixedStep, 12, 6);
+        for (unsimulated += 1.0f / 60; unsimulated >= Time::DefaultFixedStep; unsimulated -= Time::DefaultFixedStep) {
+            world.Step(Time::DefaultFixedStep, 12, 6);
+        }
     });
 }
 
@@ -107,5 +116,6 @@ DrawTimings TimeDrawing(int frames) {
             recorder.ReadFrame();
         });
     };
-    return {time([&] { painter.DrawFrame(screen.Resolution()); }), time([&] { std::ranges::for_each(recorder.calls, &std::function<void()>::operator()); }), drawCalls};
+    return {time([&] { painter.DrawFrame(screen.Resolution()); }),
+            time([&] { std::ranges::for_each(recorder.calls, &std::function<void()>::operator()); }), drawCalls};
 }

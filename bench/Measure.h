@@ -19,10 +19,14 @@ struct Timings {
     template <class Work>
     static Timings Of(int count, Work&& work) {
         Timings timings;
-        for (; count > 0; --count) timings.milliseconds.push_back(Milliseconds(work));
+        for (; count > 0; --count) {
+            timings.milliseconds.push_back(Milliseconds(work));
+        }
         std::ranges::sort(timings.milliseconds);
         return timings;
     }
-    double Mean() const { return std::reduce(milliseconds.begin(), milliseconds.end()) / static_cast<double>(milliseconds.size()); }
+    double Mean() const {
+        return std::reduce(milliseconds.begin(), milliseconds.end()) / static_cast<double>(milliseconds.size());
+    }
     double P99() const { return milliseconds[milliseconds.size() * 99 / 100]; }
 };

@@ -24,9 +24,11 @@ constexpr Platform::PixelSize Window{540, 960};
 constexpr int SecondsOfFalling = 2;
 constexpr int DrawnFrames = 200;
 
-const std::filesystem::path Scratch = std::filesystem::temp_directory_path() / fmt::format("tormelk-bench-{}", getpid());
+const std::filesystem::path Scratch =
+    std::filesystem::temp_directory_path() / fmt::format("tormelk-bench-{}", getpid());
 
-std::string Row(std::string_view what, const std::string& measured, const std::string& floor, std::string_view budget, bool isMet) {
+std::string Row(std::string_view what, const std::string& measured, const std::string& floor, std::string_view budget,
+                bool isMet) {
     return fmt::format("| {} | {} | {} | {} | {} |\n", what, measured, floor, budget, isMet ? "met" : "MISSED");
 }
 
@@ -37,9 +39,12 @@ double ResidentMegabytes() {
 }
 
 std::filesystem::path DensestBoard() {
-    const std::filesystem::directory_iterator files(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets/levels/main"));
+    const std::filesystem::directory_iterator files(
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets/levels/main"));
     std::pair<std::size_t, std::filesystem::path> densest;
-    for (const std::filesystem::path& file : files) densest = std::max(densest, {Engine::ReadJson(file).at("blocks").size(), file});
+    for (const std::filesystem::path& file : files) {
+        densest = std::max(densest, {Engine::ReadJson(file).at("blocks").size(), file});
+    }
     return densest.second;
 }
 
@@ -63,27 +68,34 @@ std::pair<Timings, Timings> TimeFalling(const std::filesystem::path& file) {
     Levels::Workbench bench(file);
     const Game::Level::BoardMap& map = Drive::CurrentBoard();
     Drive::Settle(bench.game, map);
-    for (std::size_t index = 0; index < map.bolts.size(); index += 2) map.bolts[index]->Detach();
+    for (std::size_t index = 0; index < map.bolts.size(); index += 2) {
+        map.bolts[index]->Detach();
+    }
     const Timings bare = BareBox2D(map, SecondsOfFalling * 60);
     return {Timings::Of(SecondsOfFalling * 60, [&] { bench.game.Frames(); }), bare};
 }
 
 std::string Updating() {
     const auto [game, bare] = TimeFalling(DensestBoard());
-    return Row("update and physics, densest board falling", fmt::format("{:.3f} ms, p99 {:.2f} ms", game.Mean(), game.P99()), fmt::format("{:.3f} ms", bare.Mean()),
+    return Row("update and physics, densest board falling",
+               fmt::format("{:.3f} ms, p99 {:.2f} ms", game.Mean(), game.P99()), fmt::format("{:.3f} ms", bare.Mean()),
                "2 x floor; p99 2 ms", game.Mean() <= 2 * bare.Mean() && game.P99() < 2);
 }
 
 std::string Scaling() {
-    const auto cost = [](int bars) { return std::stod(Levels::Isolated([&] { return std::to_string(TimeFalling(BoardOfBars(bars)).first.Mean()); })); };
+    const auto cost = [](int bars) {
+        return std::stod(Levels::Isolated([&] { return std::to_string(TimeFalling(BoardOfBars(bars)).first.Mean()); }));
+    };
     const double few = cost(10), many = cost(40);
-    return Row("four times the pieces", fmt::format("{:.3f} ms", many), fmt::format("{:.3f} ms", few), "5 x", many <= 5 * few);
+    return Row("four times the pieces", fmt::format("{:.3f} ms", many), fmt::format("{:.3f} ms", few), "5 x",
+               many <= 5 * few);
 }
 
 std::string DrawingRow(std::string_view what) {
     const auto [game, bare, drawCalls] = TimeDrawing(DrawnFrames);
-    return Row(what, fmt::format("{:.1f} ms, p99 {:.1f} ms, {} calls", game.Mean(), game.P99(), drawCalls), fmt::format("{:.1f} ms", bare.Mean()),
-               "1.5 x floor; p99 16.7 ms; 40 calls", game.Mean() <= 1.5 * bare.Mean() && game.P99() < 16.7 && drawCalls <= 40);
+    return Row(what, fmt::format("{:.1f} ms, p99 {:.1f} ms, {} calls", game.Mean(), game.P99(), drawCalls),
+               fmt::format("{:.1f} ms", bare.Mean()), "1.5 x floor; p99 16.7 ms; 40 calls",
+               game.Mean() <= 1.5 * bare.Mean() && game.P99() < 16.7 && drawCalls <= 40);
 }
 
 std::string DrawingABoard() {
@@ -98,12 +110,18 @@ Drive::Options FreshPhone() {
 }
 
 void GoHome(Driver& game, const std::function<void()>& frame) {
-    while (!Service::PlayerDataService::IsReady()) frame();
+    while (!Service::PlayerDataService::IsReady()) {
+        frame();
+    }
     PlayerSave().playData.GetData(Game::EGameMode::Normal).level = 1;
-    while (!game.IsOpen("HomePanel") || LoadingScreen::Instance) frame();
+    while (!game.IsOpen("HomePanel") || LoadingScreen::Instance) {
+        frame();
+    }
 }
 
-void StartLevel(int level) { Controller::StartLevel(Game::EGameMode::Normal, {.Level = level, .CurrentLevel = level}).Forget(); }
+void StartLevel(int level) {
+    Controller::StartLevel(Game::EGameMode::Normal, {.Level = level, .CurrentLevel = level}).Forget();
+}
 
 std::string Starting() {
     std::optional<Driver> game;
@@ -117,10 +135,15 @@ std::string Starting() {
     // A frame that takes less than its sixtieth of a second costs the player nothing.
     double lost = first;
     GoHome(*game, [&] {
-        lost += std::max(0.0, Milliseconds([&] { game->Frames(); Engine::Runtime::Current().Capture(); }) - 1000.0 / 60);
+        lost += std::max(0.0, Milliseconds([&] {
+                                  game->Frames();
+                                  Engine::Runtime::Current().Capture();
+                              }) - 1000.0 / 60);
     });
-    return Row("start to the loading screen", fmt::format("{:.0f} ms", first), fmt::format("{:.0f} ms", bare), "500 ms", first <= 500) +
-           Row("start to a usable home screen", fmt::format("waits + {:.0f} ms", lost), fmt::format("{:.1f} s of waits", Time::Now()), "waits + 500 ms", lost <= 500);
+    return Row("start to the loading screen", fmt::format("{:.0f} ms", first), fmt::format("{:.0f} ms", bare), "500 ms",
+               first <= 500) +
+           Row("start to a usable home screen", fmt::format("waits + {:.0f} ms", lost),
+               fmt::format("{:.1f} s of waits", Time::Now()), "waits + 500 ms", lost <= 500);
 }
 
 std::string Opening() {
@@ -130,7 +153,9 @@ std::string Opening() {
         Engine::Runtime::Current().Capture();
     };
     GoHome(game, frame);
-    const auto worstOf = [&](float seconds) { return Timings::Of(static_cast<int>(seconds * 60), frame).milliseconds.back(); };
+    const auto worstOf = [&](float seconds) {
+        return Timings::Of(static_cast<int>(seconds * 60), frame).milliseconds.back();
+    };
     game.Press(game.FindButton("Shop").value().pixels.Centre());
     game.Release();
     const double shop = worstOf(1);
@@ -163,9 +188,12 @@ std::string Lasting() {
     const double speed = Time::Now(Clock::Unscaled) * 1000 / undrawn;
     constexpr int MinimisedFrameRate = 10;
     const double idleShare = Timings::Of(100, [&] { game.Frames(); }).Mean() * MinimisedFrameRate / 10;
-    return Row("memory after 100 and 200 levels", fmt::format("{:.0f} MB, {:.0f} MB", halfway, end), fmt::format("{:.0f} MB", bare), "floor + 100 MB; flat", end <= bare + 100 && end <= halfway + FlatMegabytes) +
+    return Row("memory after 100 and 200 levels", fmt::format("{:.0f} MB, {:.0f} MB", halfway, end),
+               fmt::format("{:.0f} MB", bare), "floor + 100 MB; flat",
+               end <= bare + 100 && end <= halfway + FlatMegabytes) +
            Row("driver, not drawing", fmt::format("{:.0f} x real time", speed), "", "50 x", speed >= 50) +
-           Row("minimised: ten undrawn frames a second", fmt::format("{:.2f} % of a core", idleShare), "", "2 %", idleShare < 2);
+           Row("minimised: ten undrawn frames a second", fmt::format("{:.2f} % of a core", idleShare), "", "2 %",
+               idleShare < 2);
 }
 
 }  // namespace
@@ -175,7 +203,9 @@ int main() {
     const ScopeGuard tidy([] { std::filesystem::remove_all(Scratch); });
     fmt::print("| what | measured | floor | budget | |\n|---|---|---|---|---|\n");
     try {
-        for (const auto measure : {Updating, Scaling, DrawingABoard, Opening, Starting, Lasting}) fmt::print("{}", Levels::Isolated(measure));
+        for (const auto measure : {Updating, Scaling, DrawingABoard, Opening, Starting, Lasting}) {
+            fmt::print("{}", Levels::Isolated(measure));
+        }
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tormelk-bench: {}\n", failure.what());
         return EXIT_FAILURE;

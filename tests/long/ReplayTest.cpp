@@ -25,7 +25,9 @@ void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) 
     for (int round = 0; round < Game::Rounds::Count(session); ++round) {
         game.UntilEvent("OnGameStart");
         SCOPED_TRACE(Game::Rounds::Room(session, round).map);
-        if (mode == EGameMode::Normal || mode == EGameMode::HighIQ) EXPECT_THAT(Levels::FindFaults(Drive::CurrentBoard()), testing::IsEmpty());
+        if (mode == EGameMode::Normal || mode == EGameMode::HighIQ) {
+            EXPECT_THAT(Levels::FindFaults(Drive::CurrentBoard()), testing::IsEmpty());
+        }
         Drive::Solve(game, pauseSeconds);
     }
     EXPECT_THAT(game.TakeEvents(), testing::Not(testing::Contains("SendGameAction")));
@@ -50,6 +52,8 @@ TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Replay, EveryLevel,
                          testing::Combine(testing::Values(EGameMode::Normal), testing::Range(0, Shares)),
-                         [](const auto& each) { return fmt::format("{}_{}", EnumName(std::get<0>(each.param)), std::get<1>(each.param)); });
+                         [](const auto& each) {
+                             return fmt::format("{}_{}", EnumName(std::get<0>(each.param)), std::get<1>(each.param));
+                         });
 
 }  // namespace

@@ -9,11 +9,16 @@ namespace {
 constexpr auto NotesFile = "notes.json";
 
 const Phone* running = nullptr;
+int failuresBefore = 0;  ///< A run inherits those of the test that started it.
+
+int Failures() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
 
 int FinishRun() {
     running->folder.Write(NotesFile, running->notes.dump());
     std::fflush(nullptr);
-    return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return Failures() > failuresBefore ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void ExpectNoErrors() {
@@ -32,6 +37,7 @@ void Phone::Run(const std::function<void(Drive::Driver&)>& script) {
     const pid_t child = fork();
     if (child == 0) {
         running = this;
+        failuresBefore = Failures();
         try {
             Drive::Driver game(options);
             const ScopeGuard check(ExpectNoErrors);

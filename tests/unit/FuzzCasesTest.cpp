@@ -6,7 +6,8 @@ using FuzzCases = Stage;
 
 TEST_F(FuzzCases, TheSeedsAndPastFindingsAreReadOrRefused) {
     for (const auto& [name, target] : FuzzTargets()) {
-        for (const std::filesystem::path& file : std::filesystem::directory_iterator(std::filesystem::path(TORMELK_FUZZ_CASES) / name)) {
+        for (const std::filesystem::path& file :
+             std::filesystem::directory_iterator(std::filesystem::path(TORMELK_FUZZ_CASES) / name)) {
             try {
                 target(Engine::ReadFile(file));
             } catch (const std::exception& refusal) {

@@ -1,3 +1,4 @@
+#include "Driver/Board.h"
 #include "Levels/Checks.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
@@ -72,6 +73,7 @@ void DrawSheet(const Files& files, const std::string& picture) {
         const std::string pixels = Isolated([&] {
             Workbench bench(files[index], Screen);
             bench.game.Wait(RoundBannerSeconds);
+            Drive::Settle(bench.game, Drive::CurrentBoard());
             const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
             return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
         });

@@ -10,6 +10,7 @@
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/Hole.h"
+#include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
@@ -49,7 +50,9 @@ bool TapReaches(Vec2 world) {
 
 /// Makes the spider jump, by walking an idle bolt through `steps` empty holes and back.
 void ShooSpider(Driver& game, const BoardMap& map, std::size_t steps) {
-    const auto isIdle = [](Vec2 point) { return Block::AllAt(point, Game::Tormelk::Config::TapRadius).empty(); };
+    const auto isIdle = [](Vec2 point) {
+        return Block::AllAt(point, 1.3f * Game::Tormelk::Config::ShankRadius).empty();
+    };
     const auto idle = std::ranges::find_if(map.bolts, [&](const Ref<Bolt>& bolt) {
         return isIdle(bolt->Root().Position()) && TapReaches<Bolt>(bolt->Root().Position());
     });
@@ -58,7 +61,7 @@ void ShooSpider(Driver& game, const BoardMap& map, std::size_t steps) {
     }
     std::vector<int> route{(*idle)->connectedHole->ID};
     for (const Ref<Hole>& hole : map.holes) {
-        if (route.size() <= steps && !hole->ConnectedBolt() && isIdle(hole->GetPosition()) &&
+        if (route.size() <= steps && Game::Tormelk::ObjectSelectionHandler::IsSpotValid(hole->GetPosition()) &&
             !static_cast<const HoleSpot&>(*hole).data.isLocked) {
             route.push_back(hole->ID);
         }
@@ -101,7 +104,8 @@ void Solve(Driver& game, float pauseSeconds) {
     game.Until([&] { return !CloseHelp(game) && IsRoundRunning(); }, "a round");
     const Ref<Game::GameController> level = RunningLevel();
     DriverOf(level->Session->GameMode).solve(game, pauseSeconds);
-    game.Until([&] { return level->isFinished; }, "the solution to end the round");
+    game.Until([&] { return level->isFinished; },
+               fmt::format("the solution to end round {}", level->Session->SubLevel + 1));
     if (level->isLost) {
         Fail("the solution lost the round");
     }
