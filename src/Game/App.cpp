@@ -30,6 +30,8 @@
 #include "Game/Puzzle/Flow/Flow.h"
 #include "Game/Puzzle/SpecialObjects/SpecialObjects.h"
 #include "Game/Puzzle/Tutorials/GameTut.h"
+#include "Game/Sales/SaleDistributorService.h"
+#include "Game/Sales/Sales.h"
 #include "Game/Screens/Common/Common.h"
 #include "Game/Screens/EndGame/EndGamePanel.h"
 #include "Game/Screens/Gift/GalleryRewardPanel.h"
@@ -69,6 +71,7 @@ Service::Services ServiceList() {
         , Service::FirestoreService
         , Service::GiftCodeService
         , Service::LeaderBoardService
+        , SaleDistributorService
     >();
     // clang-format on
 }
@@ -109,6 +112,7 @@ void Register() {
     Tormelks::Register();
     Adventure::Register();
     Packs::Register();
+    Sales::Register();
 }
 
 void Start() {

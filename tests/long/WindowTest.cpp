@@ -31,7 +31,8 @@ TEST(Window, TheFirstLevelIsWonWithRealClicks) {
         std::string clicks;
         for (const Game::Level::MoveData move : Drive::CurrentBoard().solution) {
             for (const int pin : {move.from, move.to}) {
-                const Vec2 at = Drive::Driver::ToPixels(Drive::CurrentBoard().PinPosition(pin)) / Engine::ScreenSize() * 1000;
+                const Vec2 at =
+                    Drive::Driver::ToPixels(Drive::CurrentBoard().PinPosition(pin)) / Engine::ScreenSize() * 1000;
                 clicks += fmt::format(" {:.0f},{:.0f}", at.x, at.y);
             }
         }
@@ -40,7 +41,9 @@ TEST(Window, TheFirstLevelIsWonWithRealClicks) {
 
     Phone phone;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelk");
-    const std::string command = fmt::format("xvfb-run -a -s '-screen 0 1280x1024x24' bash '{}' '{}' '{}'{}", scout.folder.Write("click", Script).string(), program.string(), phone.folder.Path().string(), scout.notes["clicks"].get<std::string>());
+    const std::string command = fmt::format("xvfb-run -a -s '-screen 0 1280x1024x24' bash '{}' '{}' '{}'{}",
+                                            scout.folder.Write("click", Script).string(), program.string(),
+                                            phone.folder.Path().string(), scout.notes["clicks"].get<std::string>());
     ASSERT_EQ(std::system(command.c_str()), 0);
     phone.Run([](Drive::Driver& game) {
         UntilSaveLoaded(game);

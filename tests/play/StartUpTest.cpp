@@ -73,7 +73,9 @@ TEST(StartUp, AServerThatNeverAnswersCostsTwoSeconds) {
 }
 
 TEST(StartUp, NoConfigRowSharesItsNameWithAPreference) {
-    Phone().Run([](Driver& game) {
+    Phone phone;
+    phone.seesOffers = true;
+    phone.Run([](Driver& game) {
         UntilStarted(game);
         Service::PlayerDataService::Save();
         for (const auto& [key, row] : Service::DatabaseService::ConfigTable().Dictionary) {

@@ -1,6 +1,7 @@
 #include "support/Phone.h"
 
 #include "support/Outside.h"
+#include "support/Player.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,12 @@ void ExpectNoErrors() {
     EXPECT_THAT(Engine::Errors::Take(), testing::IsEmpty());
 }
 
+void PutOffOffers() {
+    for (const char* key : {"SaleStartLevel", "FlashSaleStartLevel", "FlashSale2StartLevel", "ChainOfferUnlockLevel"}) {
+        SetConfig(key, "1000000");
+    }
+}
+
 }  // namespace
 
 Phone::Phone() {
@@ -41,6 +48,9 @@ void Phone::Run(const std::function<void(Drive::Driver&)>& script) {
         try {
             Drive::Driver game(options);
             const ScopeGuard check(ExpectNoErrors);
+            if (!seesOffers) {
+                PutOffOffers();
+            }
             script(game);
         } catch (const std::exception& failure) {
             ADD_FAILURE() << failure.what();

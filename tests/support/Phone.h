@@ -24,6 +24,7 @@ public:
     /// Takes over what another phone has saved.
     void CopyFrom(const Phone& other);
 
+    bool seesOffers = false;  ///< Otherwise no sale opens unasked, at any level.
     TempFolder folder;
     Drive::Options options;  ///< The clock and seed of the next run.
     Json notes;              ///< What a script writes here is still here after its run.

@@ -63,7 +63,13 @@ void PurchaseButton::PurchaseProduct() {
             self->onPurchaseFailed(product, reason, message);
         }
     };
-    IAPService::Default().InitiatePurchase(succeeded, failed, productId, GetID()).Forget();
+    WatchHandOver(IAPService::Default().InitiatePurchase(succeeded, failed, productId, GetID())).Forget();
+}
+
+Task<> PurchaseButton::WatchHandOver(Task<bool> handOver) {
+    if (!co_await handOver) {
+        onPurchaseAbandoned();
+    }
 }
 
 void PurchaseButton::UpdateText() {

@@ -40,6 +40,8 @@ public:
     /// With the store id, the reason and a message.
     Event<const std::string&, const std::string&, const std::string&> onPurchaseFailed;
 
+    Event<> onPurchaseAbandoned;  ///< A purchase that was started never reached the store.
+
     // Each of these may be left out.
     Ref<Engine::Label> titleText;
     Ref<Engine::Label> descriptionText;
@@ -58,6 +60,7 @@ public:
     void OnEnable() override;
 
 private:
+    Task<> WatchHandOver(Task<bool> handOver);
     const IAPProductEntity* Row() const;
     void ShowGoods(const IAPProductEntity& row);
     void ShowPrices(const IAPProductEntity& row, const Product& product);

@@ -14,15 +14,6 @@ constexpr float TabsHeight = 140;
 constexpr int GridColumns = 3;
 constexpr float CardGap = 20;
 
-ShopContent::Offer ParseOffer(const Json& entry) {
-    const std::string product = entry.at("product");
-    const std::optional<Look::Tone> tone = ParseEnum<Look::Tone>(entry.at("tone").get<std::string>());
-    if (!tone || !Service::DatabaseService::IAPProductTable().Get(product)) {
-        Fail("'{}' is not in the product table, or its tone is unknown", product);
-    }
-    return {product, entry.at("picture").get<std::string>(), *tone, entry.value("tag", "")};
-}
-
 void BuildSection(Object& list, const ShopContent::Section& section) {
     std::vector<ShopContent::Offer> offers = section.offers;
     std::erase_if(offers, [](const ShopContent::Offer& offer) { return !ProductCards::IsOfUse(offer.product); });
@@ -39,6 +30,15 @@ void BuildSection(Object& list, const ShopContent::Section& section) {
 
 }  // namespace
 
+ShopContent::Offer ShopContent::Offer::Parse(const Json& entry) {
+    const std::string product = entry.at("product");
+    const std::optional<Look::Tone> tone = ParseEnum<Look::Tone>(entry.at("tone").get<std::string>());
+    if (!tone || !Service::DatabaseService::IAPProductTable().Get(product)) {
+        Fail("'{}' is not in the product table, or its tone is unknown", product);
+    }
+    return {product, entry.at("picture").get<std::string>(), *tone, entry.value("tag", "")};
+}
+
 ShopContent ShopContent::Parse(const Json& document) {
     ShopContent content;
     for (const Json& tabEntry : ListAt(document, "tabs")) {
@@ -46,7 +46,7 @@ ShopContent ShopContent::Parse(const Json& document) {
         for (const Json& sectionEntry : ListAt(tabEntry, "sections")) {
             Section& section =
                 tab.sections.emplace_back(Section{sectionEntry.at("title"), sectionEntry.value("grid", false)});
-            std::ranges::transform(ListAt(sectionEntry, "offers"), std::back_inserter(section.offers), ParseOffer);
+            std::ranges::transform(ListAt(sectionEntry, "offers"), std::back_inserter(section.offers), Offer::Parse);
         }
     }
     return content;

@@ -11,6 +11,8 @@ struct ShopContent {
         Sprite picture;
         Look::Tone tone = Look::Tone::Blue;
         std::string tag;  ///< Such as "POPULAR"; may be empty.
+
+        static Offer Parse(const Json& entry);
     };
 
     struct Section {

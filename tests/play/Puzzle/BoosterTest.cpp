@@ -25,7 +25,9 @@ using testing::ElementsAre;
 
 constexpr int Coins = 5000;
 
-Game::Level::BoardMap& Map() { return Drive::CurrentBoard(); }
+Game::Level::BoardMap& Map() {
+    return Drive::CurrentBoard();
+}
 
 void TapOn(Driver& game, const Component& piece) {
     game.Tap(Driver::ToPixels(piece.Root().Position()));
@@ -35,7 +37,9 @@ void TapOn(Driver& game, const Component& piece) {
 HoleSpot& EmptyHole(bool locked = false) {
     for (const Ref<Hole>& hole : Map().holes) {
         auto& spot = dynamic_cast<HoleSpot&>(*hole);
-        if (!spot.ConnectedBolt() && spot.data.isLocked == locked) { return spot; }
+        if (!spot.ConnectedBolt() && spot.data.isLocked == locked) {
+            return spot;
+        }
     }
     Fail("the board has no such hole");
 }
@@ -48,8 +52,15 @@ void MoveToFreeHole(Driver& game, int index) {
 /// Pays on the booster screen that is opening, and waits until it has gone.
 void Pay(Driver& game, std::string_view button) {
     game.Tap(button);
-    if (button == "Ad") { WatchAd(game); }
-    game.Until([&] { return std::ranges::none_of(game.Screens(), [](const std::string& name) { return name.ends_with("BoosterPanel"); }); }, "the purchase");
+    if (button == "Ad") {
+        WatchAd(game);
+    }
+    game.Until(
+        [&] {
+            return std::ranges::none_of(game.Screens(),
+                                        [](const std::string& name) { return name.ends_with("BoosterPanel"); });
+        },
+        "the purchase");
 }
 
 void Buy(Driver& game, EGameAction action) {
@@ -82,77 +93,85 @@ void ExpectNextRound(Driver& game, const Action& pay, std::string_view button) {
 }
 
 const Use Uses[] = {
-    {EGameAction::Undo, 4, [](Driver& game, const Action& pay) {
-        const Ref<HoleSpot> home = Map().bolts[0]->connectedHole;
-        MoveToFreeHole(game, 0);
-        ASSERT_NE(Map().bolts[0]->connectedHole, home);
-        game.Tap("Undo");
-        pay();
-        game.Wait(2);
-        EXPECT_EQ(Map().bolts[0]->connectedHole, home);
-    }},
-    {EGameAction::Unscrew, 4, [](Driver& game, const Action& pay) {
-        const std::size_t bolts = Map().bolts.size();
-        TapOn(game, *Map().bolts[1]);
-        game.Tap("Unscrew");
-        pay();
-        const Ref<Bolt> picked = Map().bolts[0];
-        TapOn(game, *picked);
-        EXPECT_FALSE(Game::Tormelk::ObjectSelectionHandler::Instance->TakesTaps());
-ShootIfAsked(game, "Unscrewing");
-        game.Wait(1);
-        EXPECT_EQ(Map().bolts.size(), bolts - 1);
-        EXPECT_FALSE(picked->IsRunning());
-    }},
-    {EGameAction::Hammer, 4, [](Driver& game, const Action& pay) {
-        const std::size_t blocks = Map().blocks.size();
-        game.Tap("Hammer");
-        pay();
-        const float left = RunningLevel().LevelTimer()->Time;
-        game.Wait(1);
-        EXPECT_EQ(RunningLevel().LevelTimer()->Time, left);
-        TapOn(game, *Map().blocks[0]);
-ShootIfAsked(game, "Hammering");
-game.Wait(1);
-        EXPECT_EQ(Map().blocks.size(), blocks - 1);
-    }},
-    {EGameAction::GetMoreTime, 3, [](Driver& game, const Action& pay) {
-        EXPECT_FALSE(game.FindButton("GetMoreTime"));
-        SetTimeLeft(9);
-        game.Tap("GetMoreTime");
-        pay();
-        EXPECT_NEAR(RunningLevel().LevelTimer()->Time, 68, 1.5);
-    }},
-    {EGameAction::UnlockHole, 4, [](Driver& game, const Action& pay) {
-        const Ref<HoleSpot> hole = EmptyHole(true);
-        TapOn(game, *hole);
-        pay();
-        TapOn(game, *Map().bolts[0]);
-        TapOn(game, *hole);
-        EXPECT_TRUE(hole->ConnectedBolt());
-    }},
-    {EGameAction::Replay, 3, [](Driver& game, const Action& pay) {
-        const Ref<Game::Level::BoardMap> before = Map();
-        game.Tap("Replay");
-        pay();
-        UntilRoundStarts(game);
-        EXPECT_FALSE(before);
-        EXPECT_EQ(RunningLevel().Session->SubLevel, 0);
-    }},
+    {EGameAction::Undo, 4,
+     [](Driver& game, const Action& pay) {
+         const Ref<HoleSpot> home = Map().bolts[0]->connectedHole;
+         MoveToFreeHole(game, 0);
+         ASSERT_NE(Map().bolts[0]->connectedHole, home);
+         game.Tap("Undo");
+         pay();
+         game.Wait(2);
+         EXPECT_EQ(Map().bolts[0]->connectedHole, home);
+     }},
+    {EGameAction::Unscrew, 4,
+     [](Driver& game, const Action& pay) {
+         const std::size_t bolts = Map().bolts.size();
+         TapOn(game, *Map().bolts[1]);
+         game.Tap("Unscrew");
+         pay();
+         const Ref<Bolt> picked = Map().bolts[0];
+         TapOn(game, *picked);
+         EXPECT_FALSE(Game::Tormelk::ObjectSelectionHandler::Instance->TakesTaps());
+         ShootIfAsked(game, "Unscrewing");
+         game.Wait(1);
+         EXPECT_EQ(Map().bolts.size(), bolts - 1);
+         EXPECT_FALSE(picked->IsRunning());
+     }},
+    {EGameAction::Hammer, 4,
+     [](Driver& game, const Action& pay) {
+         const std::size_t blocks = Map().blocks.size();
+         game.Tap("Hammer");
+         pay();
+         const float left = RunningLevel().LevelTimer()->Time;
+         game.Wait(1);
+         EXPECT_EQ(RunningLevel().LevelTimer()->Time, left);
+         TapOn(game, *Map().blocks[0]);
+         ShootIfAsked(game, "Hammering");
+         game.Wait(1);
+         EXPECT_EQ(Map().blocks.size(), blocks - 1);
+     }},
+    {EGameAction::GetMoreTime, 3,
+     [](Driver& game, const Action& pay) {
+         EXPECT_FALSE(game.FindButton("GetMoreTime"));
+         SetTimeLeft(9);
+         game.Tap("GetMoreTime");
+         pay();
+         EXPECT_NEAR(RunningLevel().LevelTimer()->Time, 68, 1.5);
+     }},
+    {EGameAction::UnlockHole, 4,
+     [](Driver& game, const Action& pay) {
+         const Ref<HoleSpot> hole = EmptyHole(true);
+         TapOn(game, *hole);
+         pay();
+         TapOn(game, *Map().bolts[0]);
+         TapOn(game, *hole);
+         EXPECT_TRUE(hole->ConnectedBolt());
+     }},
+    {EGameAction::Replay, 3,
+     [](Driver& game, const Action& pay) {
+         const Ref<Game::Level::BoardMap> before = Map();
+         game.Tap("Replay");
+         pay();
+         UntilRoundStarts(game);
+         EXPECT_FALSE(before);
+         EXPECT_EQ(RunningLevel().Session->SubLevel, 0);
+     }},
     {EGameAction::Skip, 3, [](Driver& game, const Action& pay) { ExpectNextRound(game, pay, "SkipRound"); }},
     {EGameAction::SkipLevel, 3, [](Driver& game, const Action& pay) { ExpectNextRound(game, pay, "SkipLevel"); }},
-    {EGameAction::ReplayAdventure, 3, [](Driver& game, const Action& pay) {
-        ActionButton::Action(EGameAction::ReplayAdventure);
-        pay();
-        UntilRoundStarts(game);
-        EXPECT_EQ(RunningLevel().Session->retryCount, 1);
-    }},
-    {EGameAction::ShowHint, 3, [](Driver& game, const Action& pay) {
-        ActionButton::Action(EGameAction::ShowHint);
-        pay();
-        ActionButton::Action(EGameAction::ShowHint);
-        game.Wait(0.5f);
-    }},
+    {EGameAction::ReplayAdventure, 3,
+     [](Driver& game, const Action& pay) {
+         ActionButton::Action(EGameAction::ReplayAdventure);
+         pay();
+         UntilRoundStarts(game);
+         EXPECT_EQ(RunningLevel().Session->retryCount, 1);
+     }},
+    {EGameAction::ShowHint, 3,
+     [](Driver& game, const Action& pay) {
+         ActionButton::Action(EGameAction::ShowHint);
+         pay();
+         ActionButton::Action(EGameAction::ShowHint);
+         game.Wait(0.5f);
+     }},
 };
 
 class Boosters : public testing::TestWithParam<Use> {};
@@ -164,11 +183,11 @@ TEST_P(Boosters, AreBoughtEachWayAndUsed) {
         Phone().Run([&](Driver& game) {
             UntilSaveLoaded(game);
             SetConfig("SkipRound_PlayCount", "0");
-SetBalance(EResource::Ticket, 9);
+            SetBalance(EResource::Ticket, 9);
             EnterLevel(game, GetParam().level);
             const auto& prices = Service::DatabaseService::BoosterTable().GetBooster(offer.shown)->Methods;
-const int price = std::ranges::find(prices, EPaymentMethod::Coin, &Payment::method)->price;
-const bool byToken = way == EPaymentMethod::Free;
+            const int price = std::ranges::find(prices, EPaymentMethod::Coin, &Payment::method)->price;
+            const bool byToken = way == EPaymentMethod::Free;
             SetBalance(EResource::Coin, Coins);
             SetBalance(offer.token, byToken ? 2 : 0);
             GetParam().use(game, [&] { Pay(game, byToken ? EnumName(offer.token) : EnumName(way)); });
@@ -179,7 +198,8 @@ const bool byToken = way == EPaymentMethod::Free;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Boosters, testing::ValuesIn(Uses), [](const auto& row) { return std::string(EnumName(row.param.action)); });
+INSTANTIATE_TEST_SUITE_P(, Boosters, testing::ValuesIn(Uses),
+                         [](const auto& row) { return std::string(EnumName(row.param.action)); });
 
 TEST(Booster, ASecondPressCostsNothingAndAnEmptyPurseLeadsToCoins) {
     Phone().Run([](Driver& game) {
@@ -203,11 +223,15 @@ TEST(Booster, ASecondPressCostsNothingAndAnEmptyPurseLeadsToCoins) {
 
 TEST(Booster, UndoNeedsAMoveAndBringsBackACollectedBlock) {
     Phone().Run([](Driver& game) {
-        EnterLevel(game, 4); game.Tap("Undo");
+        EnterLevel(game, 4);
+        game.Tap("Undo");
         game.UntilScreen("QuickNoticePopUp");
         EXPECT_TRUE(game.Shows("Not available"));
         const std::size_t blocks = Map().blocks.size();
-        for (int move = 0; Map().blocks.size() == blocks; ++move) { Drive::MoveBolt(game, Map(), Map().solution.at(move)); Drive::Settle(game, Map()); }
+        for (int move = 0; Map().blocks.size() == blocks; ++move) {
+            Drive::MoveBolt(game, Map(), Map().solution.at(move));
+            Drive::Settle(game, Map());
+        }
         Buy(game, EGameAction::Undo);
         game.Wait(3);
         EXPECT_EQ(Map().blocks.size(), blocks);
@@ -219,7 +243,7 @@ TEST(Booster, HammeringTheLastBlockOrSkippingTheLastRoundWinsTheLevel) {
     Phone().Run([](Driver& game) {
         UntilSaveLoaded(game);
         SetConfig("SkipRound_PlayCount", "0");
-SetBalance(EResource::Ticket, 9);
+        SetBalance(EResource::Ticket, 9);
         EnterLevel(game, 1);
         Buy(game, EGameAction::Hammer);
         game.Wait(0.6f);
@@ -272,7 +296,8 @@ TEST(Booster, ABoughtHoleIsStillOpenAfterARestart) {
     phone.Run([&](Driver& game) {
         EnterLevel(game, 4);
         EXPECT_EQ(Balance(EResource::UnlockHoleToken), 0);
-        const auto hole = std::ranges::find(Map().holes, phone.notes["hole"].get<int>(), [](const Ref<Hole>& each) { return each->ID; });
+        const auto hole = std::ranges::find(Map().holes, phone.notes["hole"].get<int>(),
+                                            [](const Ref<Hole>& each) { return each->ID; });
         EXPECT_FALSE(dynamic_cast<HoleSpot&>(**hole).data.isLocked);
     });
 }
@@ -290,10 +315,31 @@ TEST(Tutorial, TheHandGoesFromABoltToAFreeHoleAndLeavesAfterOneMove) {
 }
 
 const ScreenCases screens{
-    {"Hammer_BoosterPanel", [](Driver& game) { EnterLevel(game, 4); SetBalance(EResource::HammerToken, 0); game.Tap("Hammer"); }},
-    {"BoosterPanel_Token", [](Driver& game) { EnterLevel(game, 4); SetBalance(EResource::SkipLevelToken, 2); game.Tap("SkipLevel"); }, "Close"},
-    {"HammerPanel", [](Driver& game) { EnterLevel(game, 4); Buy(game, EGameAction::Hammer); }, ScreenCase::Never},
-    {"UnscrewPanel", [](Driver& game) { EnterLevel(game, 4); Buy(game, EGameAction::Unscrew); }, ScreenCase::Never},
+    {"Hammer_BoosterPanel",
+     [](Driver& game) {
+         EnterLevel(game, 4);
+         SetBalance(EResource::HammerToken, 0);
+         game.Tap("Hammer");
+     }},
+    {"BoosterPanel_Token",
+     [](Driver& game) {
+         EnterLevel(game, 4);
+         SetBalance(EResource::SkipLevelToken, 2);
+         game.Tap("SkipLevel");
+     },
+     "Close"},
+    {"HammerPanel",
+     [](Driver& game) {
+         EnterLevel(game, 4);
+         Buy(game, EGameAction::Hammer);
+     },
+     ScreenCase::Never},
+    {"UnscrewPanel",
+     [](Driver& game) {
+         EnterLevel(game, 4);
+         Buy(game, EGameAction::Unscrew);
+     },
+     ScreenCase::Never},
 };
 
 }  // namespace

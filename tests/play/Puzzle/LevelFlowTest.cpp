@@ -3,8 +3,8 @@
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Puzzle/Board/Block.h"
-#include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/LevelMap.h"
+#include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Puzzle/Flow/Rounds.h"
@@ -29,12 +29,26 @@ using testing::HasSubstr;
 
 using UI::PanelManager;
 
-DataManagement::PlayByModeData& Progress() { return PlayerSave().playData.GetData(EGameMode::Normal); }
+DataManagement::PlayByModeData& Progress() {
+    return PlayerSave().playData.GetData(EGameMode::Normal);
+}
 
-float TimeLeft() { return RunningLevel().LevelTimer()->Time; }
+float TimeLeft() {
+    return RunningLevel().LevelTimer()->Time;
+}
 
 void ClearBoard() {
-    for (const Ref<Block>& block : RunningLevel().LevelSpawner().CurrentLevelMap()->Blocks()) { block->KnockOff(); }
+    for (const Ref<Block>& block : RunningLevel().LevelSpawner().CurrentLevelMap()->Blocks()) {
+        block->KnockOff();
+    }
+}
+
+void ClearNextRound(Driver& game) {
+    UntilRoundStarts(game);
+    while (Drive::CloseHelp(game)) {
+        game.Wait(0.5f);
+    }
+    ClearBoard();
 }
 
 void RunOutOfTime(Driver& game) {
@@ -43,13 +57,14 @@ void RunOutOfTime(Driver& game) {
     game.UntilScreen("TimeOfferPanel");
 }
 
-void Lose(ELoseReason reason) { Messenger::Broadcast<EventKey::LevelClear>(false, reason); }
+void Lose(ELoseReason reason) {
+    Messenger::Broadcast<EventKey::LevelClear>(false, reason);
+}
 
 void FinishLastLevel(Driver& game) {
     EnterLevel(game, Game::Rounds::TotalLevels(EGameMode::Normal));
     RunningLevel().Restart(Game::Rounds::Count(*RunningLevel().Session) - 1).Forget();
-    UntilRoundStarts(game);
-    ClearBoard();
+    ClearNextRound(game);
     LeaveEndScreen(game, "Next");
     game.UntilScreen("ModeEndPanel");
 }
@@ -88,12 +103,20 @@ TEST(LevelFlow, KilledAtAnyFrameAfterTheLastBlockTheRewardIsPaidExactlyOnce) {
         std::string stored;
         std::size_t copies = 0;
         const auto copyIfChanged = [&] {
-            const std::string now = Platform::Prefs().GetString("PlayData") + Platform::Prefs().GetString("ResourceData");
-            if (std::exchange(stored, now) != now) { killed.at(copies++).CopyFrom(phone); }
+            const std::string now =
+                Platform::Prefs().GetString("PlayData") + Platform::Prefs().GetString("ResourceData");
+            if (std::exchange(stored, now) != now) {
+                killed.at(copies++).CopyFrom(phone);
+            }
         };
         const auto runUntil = [&](const std::function<bool()>& isDone) {
             game.Frames();
-            game.Until([&] { copyIfChanged(); return isDone(); }, "the next step");
+            game.Until(
+                [&] {
+                    copyIfChanged();
+                    return isDone();
+                },
+                "the next step");
         };
         runUntil([start = Time::Now()] { return Time::HasReached(start + 4); });
         game.Press(game.FindButton("Next").value().pixels.Centre());
@@ -252,7 +275,7 @@ TEST(LevelFlow, APlayerOutOfLivesCannotReplayUntilOneHasComeBack) {
 
 TEST(LevelFlow, TheHudSellsAdRemovalAndSkipsARoundForAnAdvertisement) {
     Phone().Run([](Driver& game) {
-        EnterLevel(game, 3);
+        EnterLevel(game, 11);
         game.Tap("RemoveAdsInGame");
         ConfirmPurchase(game);
         EXPECT_FALSE(Service::PlayerDataService::IsAd());
@@ -292,9 +315,11 @@ TEST(LevelFlow, AListenerHoldsTheRoundAndARestartMeanwhileLeavesOneLevel) {
     Phone().Run([](Driver& game) {
         EnterLevel(game, 5);
         CompletionSource<> hold;
-        Messenger::AddListener<EventKey::OnLevelPreStart>(&game, [&](Game::PreStartPackage& package) { package.SetTask(hold.GetTask()); });
+        Messenger::AddListener<EventKey::OnLevelPreStart>(
+            &game, [&](Game::PreStartPackage& package) { package.SetTask(hold.GetTask()); }, Messenger::Permanent);
         RunningLevel().Restart(0).Forget();
-        game.Until([] { return !RunningLevel().isFinished && RunningLevel().LevelSpawner().Queue.size() == 1; }, "the first map");
+        game.Until([] { return !RunningLevel().isFinished && RunningLevel().LevelSpawner().Queue.size() == 1; },
+                   "the first map");
         RunningLevel().Restart(0).Forget();
         game.Wait(4);
         EXPECT_FALSE(game.IsOpen("GamePanel"));
@@ -311,7 +336,8 @@ TEST(LevelFlow, ALevelThatFailsToLoadLeadsHomeWithANotice) {
             StartAtLevel(game, 3);
             Game::LevelSession session;
             session.CurrentLevel = 2;
-            Assets::Register<Game::Level::LevelMapSO>(Game::Level::LevelMapSO::Address(Game::Rounds::Room(session, brokenRound).map),
+            Assets::Register<Game::Level::LevelMapSO>(
+                Game::Level::LevelMapSO::Address(Game::Rounds::Room(session, brokenRound).map),
                 []() -> std::shared_ptr<Game::Level::LevelMapSO> { Fail("unreadable"); });
             game.Tap("Play");
             if (brokenRound > 0) {
@@ -333,8 +359,7 @@ TEST(LevelFlow, AfterTheLastLevelOnlyRandomGoesOnAndItSavesNoProgress) {
         UntilRoundStarts(game);
         EXPECT_LT(RunningLevel().Session->Level, total);
         do {
-            UntilRoundStarts(game);
-            ClearBoard();
+            ClearNextRound(game);
         } while (RunningLevel().Session->Level == RunningLevel().Session->CurrentLevel);
         EXPECT_EQ(Progress().level, total);
     });
@@ -350,7 +375,10 @@ TEST(LevelFlow, TheStuckScreenIsAnsweredOnceAndClosingItDeclines) {
         EnterLevel(game, 2);
         std::string answers;
         const auto open = [&] {
-            PanelManager::Open<ObjectStuckPanel>(UI::Key::ObjectStuckPanel, EBooster::Resolve, EResource::ResolveToken, Action([&] { answers += "paid "; }), Action([&] { answers += "declined "; })).Forget();
+            PanelManager::Open<ObjectStuckPanel>(UI::Key::ObjectStuckPanel, EBooster::Resolve, EResource::ResolveToken,
+                                                 Action([&] { answers += "paid "; }),
+                                                 Action([&] { answers += "declined "; }))
+                .Forget();
             game.UntilScreen("ObjectStuckPanel");
             EXPECT_TRUE(RunningLevel().LevelTimer()->isPaused);
         };
@@ -373,8 +401,11 @@ template <class T, class... Args>
 Ref<T> OpenInLevel(Driver& game, const char* address, Args... args) {
     EnterLevel(game, 2);
     const auto opening = [&] {
-        if constexpr (std::derived_from<T, PreLevelPanel>) { return PanelManager::Open<T>(address, *RunningLevel().Session); }
-        else { return PanelManager::Open<T>(address, args...); }
+        if constexpr (std::derived_from<T, PreLevelPanel>) {
+            return PanelManager::Open<T>(address, *RunningLevel().Session);
+        } else {
+            return PanelManager::Open<T>(address, args...);
+        }
     }();
     game.Until([&] { return opening.IsDone(); }, address);
     return opening.await_resume();
@@ -382,7 +413,8 @@ Ref<T> OpenInLevel(Driver& game, const char* address, Args... args) {
 
 const ScreenCases screens{
     {"GamePanel_Tutorial", [](Driver& game) { EnterLevel(game, 1); }, ScreenCase::Never},
-    {"GamePanel_Hurry", [](Driver& game) {
+    {"GamePanel_Hurry",
+     [](Driver& game) {
          UntilSaveLoaded(game);
          SetConfig("SkipRound_PlayCount", "0");
          SetBalance(EResource::UndoToken, 3);
@@ -391,10 +423,26 @@ const ScreenCases screens{
          UntilRoundStarts(game);
          RunningLevel().LevelSpawner().CurrentLevelMap()->Blocks().front()->KnockOff();
          SetTimeLeft(9);
-     }, ScreenCase::Never},
-    {"PausePanel", [](Driver& game) { EnterLevel(game, 2); game.Tap("Pause"); }},
-    {"TimeOfferPanel", [](Driver& game) { EnterLevel(game, 2); SetBalance(EResource::Ticket, 0); SetTimeLeft(0); }, "Decline"},
-    {"LosePanel", [](Driver& game) { EnterLevel(game, 2); Lose(ELoseReason::Bomb); }, "Home"},
+     },
+     ScreenCase::Never},
+    {"PausePanel",
+     [](Driver& game) {
+         EnterLevel(game, 2);
+         game.Tap("Pause");
+     }},
+    {"TimeOfferPanel",
+     [](Driver& game) {
+         EnterLevel(game, 2);
+         SetBalance(EResource::Ticket, 0);
+         SetTimeLeft(0);
+     },
+     "Decline"},
+    {"LosePanel",
+     [](Driver& game) {
+         EnterLevel(game, 2);
+         Lose(ELoseReason::Bomb);
+     },
+     "Home"},
     {"ModeEndPanel", FinishLastLevel, "Home"},
     {"LevelClearPanel", [](Driver& game) { OpenInLevel<LevelClearPanel>(game, UI::Key::LevelClearPanel, 1); }, "Next"},
     {"TimeOutPanel", [](Driver& game) { OpenInLevel<TimeOutPanel>(game, UI::Key::TimeOutPanel); }, "Next"},
@@ -402,11 +450,16 @@ const ScreenCases screens{
     {"BombLosePanel", [](Driver& game) { OpenInLevel<GameLosePanel>(game, UI::Key::BombLosePanel); }},
     {"ExtremeLevelPanel", [](Driver& game) { OpenInLevel<ExtremeLevelPanel>(game, UI::Key::ExtremeLevelPanel); }},
     {"StageBanner", [](Driver& game) { OpenInLevel<StageBanner>(game, UI::Key::StageBanner)->ActiveClose(); }, "Next"},
-    {"StartGameSalePanel", [](Driver& game) { OpenInLevel<StartGameSalePanel>(game, UI::Key::StartGameSalePanel)->ActiveClose(); }, "Next"},
-    {"SpecialObjectTutPanel", [](Driver& game) { OpenInLevel<QuickObjectTutPanel>(game, UI::Key::SpecialObjectTutPanel, "MoveBomb"); }, "Ok"},
-    {"ObjectStuckPanel", [](Driver& game) {
-         OpenInLevel<ObjectStuckPanel>(game, UI::Key::ObjectStuckPanel, EBooster::Resolve, EResource::ResolveToken, Action(), Action())->SetObject("MoveBomb");
-     }, "Decline"},
+
+    {"SpecialObjectTutPanel",
+     [](Driver& game) { OpenInLevel<QuickObjectTutPanel>(game, UI::Key::SpecialObjectTutPanel, "MoveBomb"); }, "Ok"},
+    {"ObjectStuckPanel",
+     [](Driver& game) {
+         OpenInLevel<ObjectStuckPanel>(game, UI::Key::ObjectStuckPanel, EBooster::Resolve, EResource::ResolveToken,
+                                       Action(), Action())
+             ->SetObject("MoveBomb");
+     },
+     "Decline"},
 };
 
 }  // namespace

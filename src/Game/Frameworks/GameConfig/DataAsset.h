@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Prelude.h"
 
 #include <nlohmann/json.hpp>
@@ -24,4 +25,25 @@ inline const Json& ListAt(const Json& object, const std::string& member) {
         Fail("\"{}\" must be a list", member);
     }
     return list;
+}
+
+/// What `parse` makes of each entry of a list. A missing member is an empty list.
+template <class Parse>
+auto ParseList(const Json& object, const std::string& member, Parse parse) {
+    std::vector<std::invoke_result_t<Parse, const Json&>> parsed;
+    if (object.contains(member)) {
+        std::ranges::transform(ListAt(object, member), std::back_inserter(parsed), parse);
+    }
+    return parsed;
+}
+
+/// Fails when the field names no enumerator.
+template <class E>
+E EnumAt(const Json& field) {
+    const auto name = field.get<std::string>();
+    const std::optional<E> value = ParseEnum<E>(name);
+    if (!value) {
+        Fail("'{}' is no {}", name, Engine::ShortName(typeid(E)));
+    }
+    return *value;
 }

@@ -29,7 +29,7 @@ class Options;
 }
 namespace Engine {
 class Component;
-class Object;
+struct Prefab;
 }  // namespace Engine
 namespace Game {
 class CurrencyViewCallback;
@@ -115,7 +115,7 @@ TORMELK_EVENT(OnRaceCountDownToEnd, int);
 TORMELK_EVENT(OnRacerFinishLevel, DataManagement::RaceUser&);
 TORMELK_EVENT(OnCollectableItemApplied, CollectableItem&);
 TORMELK_EVENT(OnSaleBannerRequested, Engine::Component&, ESalePlace, const SaleConfig*, bool);
-TORMELK_EVENT(OnSaleBannerLoaded, Engine::Component&, ESaleID, ESaleID, Engine::Object*);
+TORMELK_EVENT(OnSaleBannerLoaded, Engine::Component&, ESaleID, ESaleID, const Engine::Prefab&);
 TORMELK_EVENT(OnDealCreated, DataManagement::ESaleType, ESaleID);
 TORMELK_EVENT(OnApplyGiftCode, const GiftCode::Gift&);
 TORMELK_EVENT(OnLifeGenerateTimeUpdated, int);

@@ -2,20 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Frameworks/Utilities/Enum.h"
+#include "Game/Frameworks/GameConfig/DataAsset.h"
 
 namespace Game {
 namespace {
-
-template <class E>
-E ReadEnum(const Json& field) {
-    const auto name = field.get<std::string>();
-    const std::optional<E> value = ParseEnum<E>(name);
-    if (!value) {
-        Fail("'{}' is no {}", name, Engine::ShortName(typeid(E)));
-    }
-    return *value;
-}
 
 Color ReadColor(const Json& field) {
     const auto text = field.get<std::string>();
@@ -38,12 +28,12 @@ std::string GameModeData::Address(EGameMode mode) {
 
 std::shared_ptr<GameModeData> GameModeData::Parse(const Json& json) {
     auto data = std::make_shared<GameModeData>();
-    data->gameMode = ReadEnum<EGameMode>(json.at("gameMode"));
+    data->gameMode = EnumAt<EGameMode>(json.at("gameMode"));
     data->modeIcon = json.at("modeIcon").get<std::string>();
     data->title = json.at("title");
     data->gameController = json.at("gameController");
     for (const Json& tone : json.at("blockMaterials")) {
-        data->blockMaterials.push_back(ReadEnum<Look::Tone>(tone));
+        data->blockMaterials.push_back(EnumAt<Look::Tone>(tone));
     }
     if (data->blockMaterials.empty()) {
         Fail("blockMaterials is empty");

@@ -12,6 +12,7 @@
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Boosters/Booster.h"
 #include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Sales/SalePackBanner.h"
 #include "Game/Screens/Hud/ActionButton.h"
 #include "Game/Screens/Hud/GameStageView.h"
 #include "Game/Screens/Hud/GameTimeView.h"
@@ -67,13 +68,14 @@ Object& GamePanel::Layout(const HudParts& parts) {
     auto& clock = Look::Box(screen, {320, 110}).At(Anchor::TopRight, {-180, -76}).Add<GameTimeView>();
     moreTimeBtn = clock.Layout();
     if (parts.countsBlocks) {
-        Look::Box(screen, {200, 110}).At(Anchor::TopRight, {-120, -200}).Add<InGameBlockCounter>().Layout();
+        Look::Box(screen, {200, 110}).At(Anchor::TopRight, {-260, -200}).Add<InGameBlockCounter>().Layout();
     }
     if (parts.offersSkip) {
         LayOutSkipButtons(screen);
     }
 
     LayOutRemoveAds(screen);
+    SalePackBanner::Build(screen, "TopInGame").At(Anchor::TopRight, {-84, -196});
 
     const auto bar = Look::Row(screen, 26).At(Anchor::Bottom, {0, 108});
     for (const EGameAction action : parts.actions) {

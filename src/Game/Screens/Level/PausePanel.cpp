@@ -6,6 +6,7 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Sales/FlashSalePlaceHolder.h"
 #include "Game/Screens/Level/ReplayLevelBoosterButton.h"
 #include "Game/StartUp/FullScreenStateTracker.h"
 
@@ -34,6 +35,7 @@ void PausePanel::Layout() {
                              .At({180, 0})
                              .OnClick(this, &PausePanel::Home));
     NativeAdPlaceHolder::AddTo(card.screen);
+    FlashSale_PlaceHolder::AddTo(card.screen);
 }
 
 void PausePanel::Home() {

@@ -2,6 +2,7 @@
 
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Game/Sales/SalePopUp.h"
 
 namespace {
 /// Percent of players from which a level is no feat.
@@ -21,7 +22,7 @@ void PreLevelPanel::Next() {
 }
 
 Object& PreLevelPanel::AddColumn() {
-    const auto column = Look::Column(Look::Overlay(*this, true));
+    const auto column = Look::Column(Look::Overlay(*this, true), 44);
     Animation()->State(Look::OpenState).Scale(column, {{0, 0.6f}, {0.3f, 1, Engine::Ease::OutBack}});
     openSFX = "popup_open";
     return column;
@@ -42,6 +43,10 @@ void StageBanner::SetUp(const Game::LevelSession& session) {
     descriptionText->SetText(
         fmt::format("{}{}% of player can pass this level", passRate >= EasyPassRate ? "" : "Only ", passRate));
     Show();
+}
+
+bool StageBanner::ShowSalePopUp(const std::vector<std::string>& saleIds) {
+    return SalePopUp::SetPack(*saleHolder, saleIds);
 }
 
 void StageBanner::Layout() {

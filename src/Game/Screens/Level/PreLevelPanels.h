@@ -28,6 +28,8 @@ private:
 class StageBanner final : public PreLevelPanel {
 public:
     void SetUp(const Game::LevelSession& session);
+    /// Shows the first of the named offer cards that suits the player. False when none does.
+    bool ShowSalePopUp(const std::vector<std::string>& saleIds);
     void Layout();
 
 private:
