@@ -21,6 +21,8 @@
 #include "Game/Live/GiftCode/GiftCodeService.h"
 #include "Game/Live/LeaderBoard/LeaderBoard.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
+#include "Game/Live/Passes/Passes.h"
+#include "Game/Live/Race/Race.h"
 #include "Game/Outside/NotificationService.h"
 #include "Game/Outside/Outside.h"
 #include "Game/Outside/VibrationService.h"
@@ -98,6 +100,8 @@ void Register() {
     CommonScreens::Register();
     GiftCode::Register();
     LeaderBoard::Register();
+    Passes::Register();
+    Race::Register();
     Level::Register();
     SpecialObjects::Register();
     Flow::Register();

@@ -18,6 +18,8 @@ struct Reward {
     std::string stat;         ///< Empty, or a `RewardSubStatKey`.
 
     static Reward Of(DataManagement::EResource resource, int amount);
+    /// One entry for each item, in the order of their first appearance.
+    static std::vector<Reward> SumByItem(const std::vector<Reward>& rewards);
 
     /// "Coin,50", as a reward list and the unclaimed rewards hold it.
     std::string ToEntry() const;

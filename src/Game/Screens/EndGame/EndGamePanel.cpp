@@ -4,6 +4,7 @@
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Live/Race/SmartRaceButton.h"
 #include "Game/Outside/ReviewHandler.h"
 #include "Game/Screens/EndGame/RatePanel.h"
 #include "Game/Screens/Gift/GiftProgress.h"
@@ -27,6 +28,7 @@ void EndGamePanel::Layout() {
     gift.delayCheckStart = GiftBarSecond;
     gift.Layout();
     giftBar = gift;
+    SmartRaceButton::AddToWinCard(card);
     AddButtons(card);
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Game/Screens/Home/GameFunctionButton.h"
+
+/// Says how the day's race stands, and leads to its invitation, its track or its result.
+class SmartRaceButton final : public GameFunctionButton {
+public:
+    bool deactiveWhenRaceLock = false;
+
+    /// A strip across the win screen's card, which is there only while a race is.
+    static void AddToWinCard(Object& card);
+
+    void Layout(const Look::ButtonWidget& widget);
+    void SetUp();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool IsAvailable() override { return true; }
+    void OnSelected() override;
+    void AddTags(Object& button, Vec2 anchor, Vec2 offset);
+
+    Ref<ObjectStateHandler> tags;
+};
