@@ -1,0 +1,29 @@
+#include "support/Saves.h"
+
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/Utilities/Enum.h"
+#include "Game/Frameworks/Utilities/Settings.h"
+#include "Platform/Host.h"
+#include "Toolkit/Encryption.h"
+
+#include <nlohmann/json.hpp>
+
+using Morvek::Core::Toolkit::Encryption::EncryptionService;
+
+std::string StoredJson(const std::string& key) {
+    return EncryptionService::Decrypt(Settings::Get("saveKey"), Settings::Get("saveIv"), Platform::Prefs().GetString(key));
+}
+
+void StoreJson(const std::string& key, const std::string& json) {
+    Platform::Prefs().SetString(key, EncryptionService::Encrypt(Settings::Get("saveKey"), Settings::Get("saveIv"), json));
+}
+
+int Balance(DataManagement::EResource resource) { return PlayerSave().resourceData.Get(resource); }
+
+int StoredBalance(DataManagement::EResource resource) {
+    return Json::parse(StoredJson("ResourceData"))["resouces"].value(std::string(EnumName(resource)), 0);
+}
+
+void SkipSeconds(int seconds) { TimeManager::SetCheatSecond(TimeManager::CheatSecond() + seconds); }
+
+void SkipTo(DateTime moment) { SkipSeconds(static_cast<int>(std::ceil((moment - TimeManager::Now()).TotalSeconds()))); }

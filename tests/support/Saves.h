@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Game/DataManagement/DateTime.h"
+#include "Game/DataManagement/EResource.h"
+
+/// The JSON text that is stored under a record's key.
+std::string StoredJson(const std::string& key);
+void StoreJson(const std::string& key, const std::string& json);
+
+int Balance(DataManagement::EResource resource);
+/// The balance that the next start would find.
+int StoredBalance(DataManagement::EResource resource);
+
+/// Moves the game clock without running a frame.
+void SkipSeconds(int seconds);
+void SkipTo(DateTime moment);
