@@ -23,7 +23,7 @@ TEST(Saves, AFreshPhoneHoldsFourteenRecordsAndKeepsThePlayersId) {
             EXPECT_TRUE(Json::parse(StoredJson(key)).is_object()) << key;
         }
         UntilSaveLoaded(game);
-        EXPECT_EQ(PlayerSave().userData.id, phone.notes["id"]);
+        EXPECT_EQ(PlayerSave().userData.id, phone.notes["id"].get<std::string>());
     });
 }
 
