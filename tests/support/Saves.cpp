@@ -18,8 +18,6 @@ void StoreJson(const std::string& key, const std::string& json) {
     Platform::Prefs().SetString(key, EncryptionService::Encrypt(Settings::Get("saveKey"), Settings::Get("saveIv"), json));
 }
 
-int Balance(DataManagement::EResource resource) { return PlayerSave().resourceData.Get(resource); }
-
 int StoredBalance(DataManagement::EResource resource) {
     return Json::parse(StoredJson("ResourceData"))["resouces"].value(std::string(EnumName(resource)), 0);
 }

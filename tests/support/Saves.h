@@ -2,12 +2,12 @@
 
 #include "Game/DataManagement/DateTime.h"
 #include "Game/DataManagement/EResource.h"
+#include "support/Play.h"
 
 /// The JSON text that is stored under a record's key.
 std::string StoredJson(const std::string& key);
 void StoreJson(const std::string& key, const std::string& json);
 
-int Balance(DataManagement::EResource resource);
 /// The balance that the next start would find.
 int StoredBalance(DataManagement::EResource resource);
 
