@@ -5,6 +5,7 @@
 #include "Game/Look/Look.h"
 #include "Game/Outside/Answer.h"
 #include "Platform/AdNetwork.h"
+#include "Game/Store/OfferButtons.h"
 
 namespace {
 using Look::Text;
@@ -22,6 +23,7 @@ void SetPicture(Engine::Image& image, const Platform::Bitmap& pixels) {
 void NativeAdBanner::Layout() {
     obj = Look::BareButton(Root(), "NativeAd", Size).OnClick(this, [this] { nativeAd->OnCallToAction(); }).Hidden();
     const auto row = Look::ListRow(*obj, Size);
+    RemoveAdButton::Build(*obj).At(Anchor::TopRight, {0, Look::Size::Target / 2 + 4});
     bigAdBanner = Look::Icon(row, {}, 180).At(Anchor::Left, {112, 4});
     adIcon = Look::Icon(row, {}, 56).At(Anchor::Left, {246, 60});
     adTitleText = Look::LeftLabel(row, "", Text::CardHeading, {440, 70}).At(Anchor::Left, {504, 60});

@@ -107,6 +107,6 @@ void CurrencyView::OnRewarded(EResource type, Game::CurrencyViewCallback& callba
 
 void CurrencyView::OnClick() {
     if (addObj && addObj->IsActiveSelf() && Service::IAPService::Default().IsInitialized()) {
-        ShopPanel::Open();
+        ShopPanel::OpenFor(Type);
     }
 }

@@ -7,8 +7,8 @@
 #include "Game/Screens/Common/TabHandler.h"
 #include "Game/Store/ShopContent.h"
 
-void ShopPanel::Open() {
-    UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel).Forget();
+void ShopPanel::OpenAt(int tabIndex) {
+    UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel, tabIndex).Forget();
 }
 
 Task<Ref<ShopPanel>> ShopPanel::OpenWithNotice(std::string notice) {

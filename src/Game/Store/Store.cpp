@@ -12,6 +12,8 @@
 #include "Game/Store/RemoveAdOfferPanel.h"
 #include "Game/Store/ShopContent.h"
 #include "Game/Store/ShopFunctionButton.h"
+#include "Game/Store/Cosmetics/StorePanel.h"
+#include "Game/Store/OfferButtons.h"
 
 void Store::Register() {
     Assets::Register<IAPPackageSO>(Service::IAPService::IAP_PACKAGE_PATH, IAPPackageSO::FromTable);
@@ -20,9 +22,14 @@ void Store::Register() {
     HomePanel::AddButton<ShopFunctionButton>(
         HomePanel::Side::Bottom, 10,
         {.name = "Shop", .icon = "emoji/shop", .caption = "Shop", .tone = Look::Tone::Orange});
+    UI::RegisterScreen<StorePanel>(UI::Key::StorePanel);
+    HomePanel::AddButton<StoreFunctionButton>(HomePanel::Side::Bottom, 30, {.name = "Skins", .icon = "emoji/skins", .caption = "Skins", .tone = Look::Tone::Pink});
+    HomePanel::AddButton<VipOfferButton>(HomePanel::Side::Left, 50, {.name = "Vip", .icon = "items/vip", .caption = "VIP"});
+    HomePanel::AddButton<RemoveAdOfferButton>(HomePanel::Side::Right, 50, {.name = "NoAds", .icon = "items/no-ads", .caption = "No Ads"});
     Scenes::Place(SceneKey::MENU, "Purchases", [](Object& root) {
         root.Add<IAPRewardListenner>();
         root.Add<SubscriptionVerifier>();
         root.Add<GameEventListenner>();
+        root.Add<RemoveAdPurchaseListenner>("RemoveAds");
     });
 }

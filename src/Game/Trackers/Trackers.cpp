@@ -5,6 +5,8 @@
 #include "Game/Trackers/AnalyticsServices.h"
 #include "Game/Trackers/IAPTracker.h"
 #include "Game/Trackers/LevelFinishTracker.h"
+#include "Game/Trackers/PlayTrackers.h"
+#include "Game/Trackers/ResourceTracker.h"
 
 void Trackers::Register() {
     Scenes::Place(SceneKey::START, "Revenue", [](Object& root) {
@@ -15,6 +17,12 @@ void Trackers::Register() {
         root.Add<AdTracker>();
         root.Add<Tracking::AdAlertTracker>();
         root.Add<IAPTracker>();
+        root.Add<Tracking::ButtonClickTracker>();
+        root.Add<Tracking::PlayTimeTracker>();
+        root.Add<Tracking::PlayBoosterTracker>();
+        root.Add<Tracking::ReplayCoinOfferTracker>();
+        root.Add<Tracking::HomeClickTracker>();
+        root.Add<ResourceTracker>();
         root.Add<LevelFinishTracker>();
     });
 }

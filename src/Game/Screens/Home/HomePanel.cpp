@@ -9,6 +9,7 @@
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Screens/Gift/GiftProgress.h"
+#include "Game/Trackers/PlayTrackers.h"
 
 namespace {
 using Game::GlobalProperty;
@@ -99,7 +100,6 @@ void HomePanel::AddButton(Side side, int order, std::string name, Engine::Templa
 
 void HomePanel::Layout() {
     overrideBack = true;
-    Look::Backdrop(Root());
     const auto screen = Look::Overlay(*this);
     const auto stage = Look::Box(screen).Named("Stage").Stretch({.top = StageTop, .bottom = BottomBarHeight});
 
@@ -117,6 +117,7 @@ void HomePanel::Layout() {
     AddSide(stage, Side::Right);
     AddBottomBar(screen);
     Counters::TopBar(screen);
+    for (UIHandler::UIButton* button : Root().GetAllInChildren<UIHandler::UIButton>()) button->Root().Add<HomeButtonClickTracker>();
 }
 
 void HomePanel::Play() {
