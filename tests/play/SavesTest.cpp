@@ -1,8 +1,8 @@
+#include "support/Saves.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Platform/Host.h"
 #include "support/Phone.h"
 #include "support/Player.h"
-#include "support/Saves.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ TEST(Saves, AFreshPhoneHoldsFourteenRecordsAndKeepsThePlayersId) {
     });
     phone.options.seed = 2;
     phone.Run([&](Drive::Driver& game) {
-        for (const char* key : {"UserData", "PlayData", "ResourceData", "PropertyData", "SubscriptionData", "DailyGiftData", "InventoryData", "DailyChallengeData", "RaceData", "ProgressData", "SaleData", "LifeData", "EventMissionData", "NewSeasonMissionData"}) {
+        for (const char* key : {"UserData", "PlayData", "ResourceData", "PropertyData", "SubscriptionData",
+                                "DailyGiftData", "InventoryData", "DailyChallengeData", "RaceData", "ProgressData",
+                                "SaleData", "LifeData", "EventMissionData", "NewSeasonMissionData"}) {
             EXPECT_TRUE(Json::parse(StoredJson(key)).is_object()) << key;
         }
         UntilSaveLoaded(game);
@@ -71,4 +73,4 @@ TEST(Saves, WhatNobodySavedIsSavedEveryTwoMinutesAndNotOnQuitting) {
     phone.Run([](Drive::Driver&) { EXPECT_EQ(StoredBalance(EResource::Coin), 70); });
 }
 
-}
+}  // namespace

@@ -11,17 +11,23 @@
 using Morvek::Core::Toolkit::Encryption::EncryptionService;
 
 std::string StoredJson(const std::string& key) {
-    return EncryptionService::Decrypt(Settings::Get("saveKey"), Settings::Get("saveIv"), Platform::Prefs().GetString(key));
+    return EncryptionService::Decrypt(Settings::Get("saveKey"), Settings::Get("saveIv"),
+                                      Platform::Prefs().GetString(key));
 }
 
 void StoreJson(const std::string& key, const std::string& json) {
-    Platform::Prefs().SetString(key, EncryptionService::Encrypt(Settings::Get("saveKey"), Settings::Get("saveIv"), json));
+    Platform::Prefs().SetString(key,
+                                EncryptionService::Encrypt(Settings::Get("saveKey"), Settings::Get("saveIv"), json));
 }
 
 int StoredBalance(DataManagement::EResource resource) {
     return Json::parse(StoredJson("ResourceData"))["resouces"].value(std::string(EnumName(resource)), 0);
 }
 
-void SkipSeconds(int seconds) { TimeManager::SetCheatSecond(TimeManager::CheatSecond() + seconds); }
+void SkipSeconds(int seconds) {
+    TimeManager::SetCheatSecond(TimeManager::CheatSecond() + seconds);
+}
 
-void SkipTo(DateTime moment) { SkipSeconds(static_cast<int>(std::ceil((moment - TimeManager::Now()).TotalSeconds()))); }
+void SkipTo(DateTime moment) {
+    SkipSeconds(static_cast<int>(std::ceil((moment - TimeManager::Now()).TotalSeconds())));
+}

@@ -4,8 +4,8 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Look/Look.h"
 #include "Game/Outside/Answer.h"
-#include "Platform/AdNetwork.h"
 #include "Game/Store/OfferButtons.h"
+#include "Platform/AdNetwork.h"
 
 namespace {
 using Look::Text;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Frameworks/UIHandler/Panel.h"
 #include "Game/DataManagement/EResource.h"
+#include "Game/Frameworks/UIHandler/Panel.h"
 
 class ShopPanel final : public UI::Panel {
 public:
@@ -11,7 +11,9 @@ public:
     static void Open() { OpenAt(CoinsTab); }
     static void OpenAt(int tabIndex);
     /// Where that resource is sold.
-    static void OpenFor(DataManagement::EResource resource) { OpenAt(resource == DataManagement::EResource::Coin ? CoinsTab : ItemsTab); }
+    static void OpenFor(DataManagement::EResource resource) {
+        OpenAt(resource == DataManagement::EResource::Coin ? CoinsTab : ItemsTab);
+    }
     /// Opens the shop and says why: "Not enough Ticket".
     static Task<Ref<ShopPanel>> OpenWithNotice(std::string notice);
 

@@ -21,7 +21,8 @@ void VipOfferButton::OnCreate() {
 }
 
 bool VipOfferButton::IsAvailable() {
-    return std::ranges::none_of(subType, [](auto type) { return PlayerSave().subscriptionData.IsScriptionActivated(type); });
+    return std::ranges::none_of(subType,
+                                [](auto type) { return PlayerSave().subscriptionData.IsScriptionActivated(type); });
 }
 
 void VipOfferButton::OnSelected() {
@@ -64,12 +65,14 @@ void RemoveAdPurchaseListenner::OnCreate() {
 }
 
 Look::ButtonWidget RemoveAdButton::Build(Object& parent) {
-    const auto widget = Look::IconButton(parent, "RemoveNativeAds", "items/no-ads", Look::Tone::Violet, Look::Size::Target);
+    const auto widget =
+        Look::IconButton(parent, "RemoveNativeAds", "items/no-ads", Look::Tone::Violet, Look::Size::Target);
     auto& button = widget.Add<RemoveAdButton>();
     widget.OnClick(&button, [] { EventBuilder::Create(TrackingEventKey::RemoveAdNative_Click).Push(); });
     auto& purchase = widget.Add<IAP::PurchaseButton>();
     purchase.productId = "RemoveAds";
-    purchase.onPurchaseComplete.Add(&button, [](auto&&...) { EventBuilder::Create(TrackingEventKey::RemoveAdNative_Success).Push(); });
+    purchase.onPurchaseComplete.Add(
+        &button, [](auto&&...) { EventBuilder::Create(TrackingEventKey::RemoveAdNative_Success).Push(); });
     return widget;
 }
 

@@ -7,7 +7,8 @@
 /// Leads to the shop's VIP offers while no VIP subscription runs.
 class VipOfferButton final : public GameFunctionButton {
 public:
-    std::vector<DataManagement::ESubscription> subType{DataManagement::ESubscription::Vip1, DataManagement::ESubscription::Vip2, DataManagement::ESubscription::Vip3};
+    std::vector<DataManagement::ESubscription> subType{
+        DataManagement::ESubscription::Vip1, DataManagement::ESubscription::Vip2, DataManagement::ESubscription::Vip3};
 
     void OnCreate() override;
 

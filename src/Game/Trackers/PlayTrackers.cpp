@@ -24,7 +24,9 @@ std::string LevelText(int level) {
 
 /// Outside a level, that of the next main level.
 Game::LevelSession RunningSession() {
-    return Controller::IsGameLoaded() && Controller::Instance->gameController->Session ? *Controller::Instance->gameController->Session : Controller::GetCurrentSession(Game::GlobalProperty::MainMode);
+    return Controller::IsGameLoaded() && Controller::Instance->gameController->Session
+               ? *Controller::Instance->gameController->Session
+               : Controller::GetCurrentSession(Game::GlobalProperty::MainMode);
 }
 
 EventBuilder WithRound(const EventBuilder& event) {
@@ -45,13 +47,19 @@ void PushWithTimes(const EventBuilder& event) {
 }
 
 void PushAction(std::string eventName, const std::string& action) {
-    EventBuilder::Create(std::move(eventName)).Add("Action", action).Add("Level", LevelText(Game::GlobalProperty::CurrentMainLevel())).Push();
+    EventBuilder::Create(std::move(eventName))
+        .Add("Action", action)
+        .Add("Level", LevelText(Game::GlobalProperty::CurrentMainLevel()))
+        .Push();
 }
 
 void OnBoosterUsed(EBooster booster, EResource spend) {
     auto& save = PlayerSave();
-    PushWithTimes(EventBuilder::Create("PlayBooster").Add("Booster", EnumName(booster)).Add("Spend", EnumName(spend))
-        .Add("Coin", std::to_string(save.resourceData.Get(EResource::Coin))).Add("Gem", std::to_string(save.resourceData.Get(EResource::Gem))));
+    PushWithTimes(EventBuilder::Create("PlayBooster")
+                      .Add("Booster", EnumName(booster))
+                      .Add("Spend", EnumName(spend))
+                      .Add("Coin", std::to_string(save.resourceData.Get(EResource::Coin)))
+                      .Add("Gem", std::to_string(save.resourceData.Get(EResource::Gem))));
     if (booster == EBooster::Skip) {
         WithRound(WithLevel(EventBuilder::Create(TrackingEventKey::USE_BOOSTER, EnumName(booster)))).Push();
     }
@@ -78,15 +86,18 @@ void PlayBoosterTracker::OnCreate() {
 }
 
 void ReplayCoinOfferTracker::OnCreate() {
-    Messenger::AddListener<EventKey::SendReplayOfferCoinTracker>(this, [](const std::string& action) { PushAction("Replay", action); });
+    Messenger::AddListener<EventKey::SendReplayOfferCoinTracker>(
+        this, [](const std::string& action) { PushAction("Replay", action); });
 }
 
 void HomeClickTracker::OnCreate() {
-    Messenger::AddListener<EventKey::SendHomeClickTracker>(this, [](const std::string& action) { PushAction("HomeClick", action); });
+    Messenger::AddListener<EventKey::SendHomeClickTracker>(
+        this, [](const std::string& action) { PushAction("HomeClick", action); });
 }
 
 }  // namespace Tracking
 
 void HomeButtonClickTracker::OnStart() {
-    Root().Require<UIHandler::UIButton>().AddListenner(this, [name = Root().name] { Messenger::Broadcast<EventKey::SendHomeClickTracker>(name); });
+    Root().Require<UIHandler::UIButton>().AddListenner(
+        this, [name = Root().name] { Messenger::Broadcast<EventKey::SendHomeClickTracker>(name); });
 }

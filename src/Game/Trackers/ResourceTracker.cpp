@@ -16,14 +16,20 @@ constexpr float CheckSeconds = 1;
 constexpr float QuietSeconds = 0.5f;
 
 void Send(const char* eventName, EResource resource, int amount, int balance) {
-    EventBuilder::Create(eventName).Add("level_mode", "Tracking_Level").Add("level", Game::GlobalProperty::CurrentLevel())
-        .Add(Key::ResourceName, EnumName(resource)).Add(Key::ResourceAmount, amount).Add(Key::ResourceBalance, balance).Push();
+    EventBuilder::Create(eventName)
+        .Add("level_mode", "Tracking_Level")
+        .Add("level", Game::GlobalProperty::CurrentLevel())
+        .Add(Key::ResourceName, EnumName(resource))
+        .Add(Key::ResourceAmount, amount)
+        .Add(Key::ResourceBalance, balance)
+        .Push();
 }
 
 }  // namespace
 
 void ResourceTracker::OnCreate() {
-    Messenger::AddListener<EventKey::OnLevelCreated>(this, [this](const Game::LevelSession& session) { OnLevelCreated(session.Level); });
+    Messenger::AddListener<EventKey::OnLevelCreated>(
+        this, [this](const Game::LevelSession& session) { OnLevelCreated(session.Level); });
     PlayerSave().resourceData.onUpdated.Add(this, &ResourceTracker::OnUpdated);
     checking.Repeat(CheckSeconds, [this] { Check(); });
 }
@@ -49,9 +55,11 @@ void ResourceTracker::OnUpdated(EResource type, int value, int previousValue) {
 }
 
 void ResourceTracker::Check() {
-    const auto quiet = std::ranges::find_if(unreported, [](const SpendData& entry) { return Time::Now() - entry.time > QuietSeconds; });
+    const auto quiet = std::ranges::find_if(
+        unreported, [](const SpendData& entry) { return Time::Now() - entry.time > QuietSeconds; });
     if (quiet != unreported.end()) {
-        Send(quiet->resourceAmount < 0 ? Key::Resource_Earn : Key::Resource_Spend, quiet->resource, static_cast<int>(std::abs(quiet->resourceAmount)), quiet->balance);
+        Send(quiet->resourceAmount < 0 ? Key::Resource_Earn : Key::Resource_Spend, quiet->resource,
+             static_cast<int>(std::abs(quiet->resourceAmount)), quiet->balance);
         unreported.erase(quiet);
     }
 }

@@ -1,7 +1,7 @@
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Game/Economy/RewardHandler.h"
 #include "Game/Screens/EndGame/EndGamePanel.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
@@ -41,25 +41,34 @@ void Leave(Driver& game) {
 }
 
 const ScreenCases EndScreens{
-    {"EndGamePanel", [](Driver& game) {
+    {"EndGamePanel",
+     [](Driver& game) {
          EnterLevel(game, 4);
          WinLevel(game);
          game.UntilScreen("EndGamePanel");
          game.Wait(0.6f);
-     }, "Next"},
-    {"RatePanel", [](Driver& game) {
+     },
+     "Next"},
+    {"RatePanel",
+     [](Driver& game) {
          StartAtHome(game);
          Open(game, RatedLevel);
          Leave(game);
          game.Tap("Star4");
-     }, "Rate"},
+     },
+     "Rate"},
 };
 
 TEST(EndGame, TheMultiplierFollowsTheLevelAndTheChance) {
-    struct Case { int level; const char* chance; const char* offer; };
+    struct Case {
+        int level;
+        const char* chance;
+        const char* offer;
+    };
     Phone().Run([](Driver& game) {
         StartAtHome(game);
-        for (const Case& each : {Case{3, "1", ""}, {4, "1", "Claim x2"}, {10, "1", "Claim x3"}, {11, "0", "Claim x3"}}) {
+        for (const Case& each :
+             {Case{3, "1", ""}, {4, "1", "Claim x2"}, {10, "1", "Claim x3"}, {11, "0", "Claim x3"}}) {
             SetConfig("EndGame_X2Chance", each.chance);
             const auto screen = Open(game, each.level);
             game.Wait(1);
@@ -89,6 +98,7 @@ TEST(EndGame, OnlyAWatchedAdvertisementMultipliesAndOnlyOnce) {
         game.Wait(5);
         game.Tap("Multiply");
         WatchAd(game);
+        game.Wait(1);
         EXPECT_TRUE(game.Shows("+100"));
         EXPECT_FALSE(game.FindButton("Multiply")->enabled);
         game.Tap("Next");
@@ -102,6 +112,7 @@ TEST(EndGame, OnlyAWatchedAdvertisementMultipliesAndOnlyOnce) {
         game.Wait(5);
         game.Tap("Multiply");
         WatchAd(game);
+        game.Wait(1);
         Phone::Kill();
     });
     phone.Run([](Driver& game) {

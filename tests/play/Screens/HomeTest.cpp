@@ -1,9 +1,9 @@
+#include "Game/Screens/Home/Home.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Outside/VibrationService.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/Rounds.h"
-#include "Game/Screens/Home/Home.h"
 #include "Game/Screens/Home/HomePanel.h"
 #include "Platform/Host.h"
 #include "support/Phone.h"
@@ -12,13 +12,17 @@
 #include "support/Screens.h"
 
 namespace {
-using Drive::Driver;
 using DataManagement::EResource;
+using Drive::Driver;
 
 const ScreenCases HomeScreens{
     {"HomePanel", [](Driver& game) { StartAtLevel(game, 3); }, ScreenCase::Never},
     {"HomePanel_AllUnlocked", [](Driver& game) { StartAtLevel(game, 27); }, ScreenCase::Never},
-    {"SettingPanel", [](Driver& game) { StartAtLevel(game, 3); game.Tap("Settings"); }},
+    {"SettingPanel",
+     [](Driver& game) {
+         StartAtLevel(game, 3);
+         game.Tap("Settings");
+     }},
 };
 
 TEST(Home, ANewPlayerGoesStraightToTheFirstLevel) {
@@ -33,7 +37,8 @@ TEST(Home, ANewPlayerGoesStraightToTheFirstLevel) {
 TEST(Home, EachLoadIsAnnouncedWithItsNumber) {
     Phone().Run([](Driver& game) {
         std::vector<int> loads;
-        Messenger::AddListener<EventKey::OnHomeLoaded>(&game, [&](int count) { loads.push_back(count); }, Messenger::Permanent);
+        Messenger::AddListener<EventKey::OnHomeLoaded>(
+            &game, [&](int count) { loads.push_back(count); }, Messenger::Permanent);
         StartAtLevel(game, 2);
         game.Until([&] { return loads.size() == 1; }, "the first load");
         game.Back();
@@ -77,7 +82,12 @@ private:
 
 TEST(Home, AFeatureButtonLocksHidesAndCarriesItsNotice) {
     Phone().Run([](Driver& game) {
-        HomePanel::AddButton<Probe>(HomePanel::Side::Left, 0, {.name = "Probe", .icon = "emoji/gift", .caption = "Caption", .unlockLevel = ConfigValue("", "3"), .notice = NoticeIcon::NoticeType::DailyReward});
+        HomePanel::AddButton<Probe>(HomePanel::Side::Left, 0,
+                                    {.name = "Probe",
+                                     .icon = "emoji/gift",
+                                     .caption = "Caption",
+                                     .unlockLevel = ConfigValue("", "3"),
+                                     .notice = NoticeIcon::NoticeType::DailyReward});
         StartAtLevel(game, 3);
         Object& button = *HomePanel::Instance->Root().Find("Probe");
         const auto enableAgain = [&] {

@@ -1,8 +1,8 @@
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/UI/Image.h"
 #include "Game/Ads/AdService.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Puzzle/Board/Skins.h"
-#include "Engine/Graphics/SpriteRenderer.h"
-#include "Engine/UI/Image.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Play.h"
@@ -25,23 +25,27 @@ void OpenStore(Driver& game, int coins, std::initializer_list<const char*> taps 
 
 template <class Picture>
 bool IsDrawn(const std::string& item) {
-    return std::ranges::count(Scenes::World().GetAllInChildren<Picture>(false), Skins::TextureOf(item), &Picture::sprite) > 0;
+    return std::ranges::count(Scenes::World().GetAllInChildren<Picture>(false), Skins::TextureOf(item),
+                              &Picture::sprite) > 0;
 }
 
 const ScreenCases StoreScreens{
     {"StorePanel", [](Driver& game) { OpenStore(game, 1000, {"BuyBackGround1"}); }},
     {"StorePanel_Bolts", [](Driver& game) { OpenStore(game, 1000, {"Bolts"}); }},
     {"StorePanel_Boards", [](Driver& game) { OpenStore(game, 1000, {"Boards"}); }},
-    {"GamePanel_Skins", [](Driver& game) {
+    {"GamePanel_Skins",
+     [](Driver& game) {
          OpenStore(game, 3000, {"BuyBackGround2", "Bolts", "BuyBolt1", "Boards", "BuyBoard2", "Close", "Play"});
          UntilRoundStarts(game);
-     }, ScreenCase::Never},
+     },
+     ScreenCase::Never},
 };
 
 TEST(Cosmetics, SkinsArePaidForAndStillOnTheBoardAfterAKill) {
     Phone phone;
     phone.Run([](Driver& game) {
-        OpenStore(game, 1200, {"BuyBackGround1", "Bolts", "BuyBolt1", "Bolt0", "Bolt1", "Bolt2", "Boards", "BuyBoard1"});
+        OpenStore(game, 1200,
+                  {"BuyBackGround1", "Bolts", "BuyBolt1", "Bolt0", "Bolt1", "Bolt2", "Boards", "BuyBoard1"});
         EXPECT_FALSE(game.FindButton("BuyBoard1"));
         Phone::Kill();
     });

@@ -234,6 +234,7 @@ TEST(Purchase, OfNoAdsEndsThemForGoodAndGivesTheBannersSpaceBack) {
     Phone phone;
     phone.Run([](Driver& game) {
         OpenShop(game, "VIP");
+        game.Drag({540, 1600}, {540, 700}, 60);
         game.Wait(2);
         EXPECT_TRUE(game.Shows("SAMPLE AD"));
         const Object& area = *Scenes::Find<ShopPanel>()->Root().Find("SafeArea");
@@ -258,7 +259,6 @@ TEST(Subscription, VipKeepsAdsAwayUntilItLapses) {
     Phone phone;
     phone.Run([](Driver& game) {
         OpenShop(game, "VIP");
-        game.Drag({540, 1400}, {540, 1000}, 30);
         game.Wait(2);
         ShootIfAsked(game, "VipClub");
         game.Tap("BuyVip1");

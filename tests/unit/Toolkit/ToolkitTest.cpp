@@ -24,12 +24,14 @@ TEST(Toolkit, DigestsMatchThePublishedVectors) {
     constexpr auto Message = "what do ya want for nothing?";
     EXPECT_EQ(HMacService::HMac(HMacType::HMAC_MD5, "Jefe", Message), "750c783e6ab0b503eaa86e310a5db738");
     EXPECT_THAT(HMacService::HMac("Jefe", Message), StartsWith("5bdcc146bf60754e6a042426089575c7"));
-    EXPECT_THAT(HMacService::HMac(HMacType::HMAC_SHA_512, "Jefe", Message), StartsWith("164b7a7bfcf819e2e395fbe73b56e0a3"));
+    EXPECT_THAT(HMacService::HMac(HMacType::HMAC_SHA_512, "Jefe", Message),
+                StartsWith("164b7a7bfcf819e2e395fbe73b56e0a3"));
     EXPECT_ANY_THROW(HashService::Hash(static_cast<HashType>(9), "abc"));
 }
 
 TEST(Toolkit, TextSurvivesEncryptionAndCompression) {
-    for (const std::string& text : {std::string(), std::string("Åsa 螺丝"), std::string(16, 'x'), ToHex(RandomBytes(40'000))}) {
+    for (const std::string& text :
+         {std::string(), std::string("Åsa 螺丝"), std::string(16, 'x'), ToHex(RandomBytes(40'000))}) {
         for (const auto type : {EncryptionType::AES_CBC, EncryptionType::AES_CBC_SHA_256}) {
             EXPECT_EQ(EncryptionService::Decrypt(Key, Iv, EncryptionService::Encrypt(Key, Iv, text, type), type), text);
         }
@@ -53,4 +55,4 @@ TEST(Toolkit, MalformedOrAlteredInputIsRefused) {
     EXPECT_EQ(EncryptionService::Decrypt(Key, Iv, sealed, EncryptionType::AES_CBC_SHA_256), "");
 }
 
-}
+}  // namespace

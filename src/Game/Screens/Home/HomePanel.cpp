@@ -117,7 +117,9 @@ void HomePanel::Layout() {
     AddSide(stage, Side::Right);
     AddBottomBar(screen);
     Counters::TopBar(screen);
-    for (UIHandler::UIButton* button : Root().GetAllInChildren<UIHandler::UIButton>()) button->Root().Add<HomeButtonClickTracker>();
+    for (UIHandler::UIButton* button : Root().GetAllInChildren<UIHandler::UIButton>()) {
+        button->Root().Add<HomeButtonClickTracker>();
+    }
 }
 
 void HomePanel::Play() {

@@ -17,14 +17,18 @@ constexpr auto LastBackGroundPreference = "BackGround";
 void StoreItemSlot::Layout() {
     Root().Sized(SlotSize);
     const auto card = Look::ListRow(Root(), SlotSize);
-    const auto picture = Look::BareButton(card, "", {SlotSize.x, 290}).At(Anchor::Top, {0, -150}).OnClick(this, &StoreItemSlot::Select);
+    const auto picture =
+        Look::BareButton(card, "", {SlotSize.x, 290}).At(Anchor::Top, {0, -150}).OnClick(this, &StoreItemSlot::Select);
     pictureBtn = picture;
     nameText = Look::Label(picture, "", Look::Text::CardBody, {290, 56}).At(Anchor::Top, {0, -36});
     const auto icon = Look::Icon(picture, {}, IconSide).At({0, -28});
     iconImg = icon;
     frameObj = Look::Picture(icon, "skins/frame", {}).Stretch(Engine::Insets::All(-8));
     lockObj = Look::Icon(icon, "icons/lock", 84).At(Anchor::BottomRight, {0, 30});
-    currentObj = Look::Icon(Look::Plate(icon, {84, 84}, Look::Tone::Green).At(Anchor::BottomRight, {0, 30}), "icons/check", 56).Root().Parent();
+    currentObj =
+        Look::Icon(Look::Plate(icon, {84, 84}, Look::Tone::Green).At(Anchor::BottomRight, {0, 30}), "icons/check", 56)
+            .Root()
+            .Parent();
     stateText = Look::Label(card, "", Look::Text::CardBody, PriceSize).At(Anchor::Bottom, PriceAt);
     stateText->color = Look::Colors::FaintInk;
     buttons = Game::PaymentRow::Build(card, "store_item", PriceSize).At(Anchor::Bottom, PriceAt);
@@ -43,7 +47,12 @@ void StoreItemSlot::SetUp(const StoreProductEntity& product) {
     iconImg->fit = isBackGround ? Engine::Image::Fit::Cover : Engine::Image::Fit::Contain;
     frameObj->SetActive(isBackGround);
     if (product.payment.method != EPaymentMethod::None) {
-        buttons->Add(product.payment.method, product.payment.price, [&product](auto) { Acquire(product); }, ShopPanel::OpenFor).Root().name = "Buy" + product.productID;
+        buttons
+            ->Add(
+                product.payment.method, product.payment.price, [&product](auto) { Acquire(product); },
+                ShopPanel::OpenFor)
+            .Root()
+            .name = "Buy" + product.productID;
     }
     Refresh();
     Root().SetActive(true);

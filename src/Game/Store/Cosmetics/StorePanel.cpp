@@ -41,7 +41,9 @@ void StorePanel::Layout() {
     randomOffer = offer;
     Look::Sway(Look::Icon(offer, "items/gift", 140).At(Anchor::Left, {100, 4}));
     Look::LeftLabel(offer, "Unlock Random", Look::Text::CardHeading, {420, 90}).At(Anchor::Left, {400, 4});
-    randomButton = Game::PurchaseWithResourceButton::Build(offer, "UnlockRandom", DataManagement::EResource::Coin, {330, 130}).At(Anchor::Right, {-195, 4});
+    randomButton =
+        Game::PurchaseWithResourceButton::Build(offer, "UnlockRandom", DataManagement::EResource::Coin, {330, 130})
+            .At(Anchor::Right, {-195, 4});
     randomButton->canPay = [this] { return !Drawable().empty(); };
 }
 
@@ -87,7 +89,9 @@ std::string StorePanel::DrawCountKey() const {
 
 void StorePanel::SetButton() {
     const int draws = PlayerSave().propertyData.GetInt(DrawCountKey());
-    randomButton->SetUp(randomBasePrice.GetInt() + draws * randomPriceIncrease.GetInt(), [this](auto) { OnPurchased(); }, ShopPanel::OpenFor);
+    randomButton->SetUp(
+        randomBasePrice.GetInt() + draws * randomPriceIncrease.GetInt(), [this](auto) { OnPurchased(); },
+        ShopPanel::OpenFor);
     randomOffer->SetActive(!Drawable().empty());
 }
 

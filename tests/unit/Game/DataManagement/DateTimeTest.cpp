@@ -10,12 +10,15 @@ using Dates = Stage;
 class WesternDevice final : public Platform::Device {
 public:
     std::int64_t UtcTicks() const override { return 0; }
-    int UtcOffsetSeconds(std::int64_t utcTicks) const override { return utcTicks < DateTime(2026, 3, 8, 5, 30).Ticks() ? -12600 : -9000; }
+    int UtcOffsetSeconds(std::int64_t utcTicks) const override {
+        return utcTicks < DateTime(2026, 3, 8, 5, 30).Ticks() ? -12600 : -9000;
+    }
     std::uint64_t RandomSeed() const override { return 0; }
 };
 
 TEST_F(Dates, TextsAreReadAndWrittenInTheDevicesZone) {
-    const ScopeGuard restore([real = Platform::Host::Current().device.release()] { Platform::Host::Current().device.reset(real); });
+    const ScopeGuard restore(
+        [real = Platform::Host::Current().device.release()] { Platform::Host::Current().device.reset(real); });
     Platform::Host::Current().device = std::make_unique<WesternDevice>();
     const std::pair<const char*, const char*> cases[] = {
         {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
@@ -26,8 +29,11 @@ TEST_F(Dates, TextsAreReadAndWrittenInTheDevicesZone) {
         {"2026-03-08T03:30:00-02:30", "2026-03-08T03:30:00-02:30"},
         {"9999-12-31T23:59:59.9999999", "9999-12-31T23:59:59.9999999"},
     };
-    for (const auto& [text, written] : cases) EXPECT_EQ(DateTime::Parse(text).value().ToIso(), written);
-    for (const char* text : {"", "soon", "02/29/2026", "26/12/2026", "2026-01-05T24:00:00", "2026-01-05T10", "2026-01-05x", "99999999999-1-1"}) {
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(DateTime::Parse(text).value().ToIso(), written);
+    }
+    for (const char* text : {"", "soon", "02/29/2026", "26/12/2026", "2026-01-05T24:00:00", "2026-01-05T10",
+                             "2026-01-05x", "99999999999-1-1"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }
@@ -50,4 +56,4 @@ TEST_F(Dates, TheGameClockRunsInRealTimeAndIgnoresTheDevicesOnceRead) {
     EXPECT_NEAR((TimeManager::Now() - first).TotalSeconds(), 7201, 0.02);
 }
 
-}
+}  // namespace

@@ -18,8 +18,11 @@ TEST_F(Records, ABalanceStaysBetweenZeroAndTheLargestInt) {
     ResourceData& resources = PlayerSave().resourceData;
     std::vector<std::pair<int, int>> changes;
     resources.onUpdated.Add([&](EResource, int value, int previous) { changes.emplace_back(value, previous); });
-    for (const int amount : {100, INT_MAX, 0, INT_MIN}) resources.Add(EResource::Coin, amount);
-    EXPECT_THAT(changes, ElementsAre(std::pair(100, 0), std::pair(INT_MAX, 100), std::pair(INT_MAX, INT_MAX), std::pair(0, INT_MAX)));
+    for (const int amount : {100, INT_MAX, 0, INT_MIN}) {
+        resources.Add(EResource::Coin, amount);
+    }
+    EXPECT_THAT(changes, ElementsAre(std::pair(100, 0), std::pair(INT_MAX, 100), std::pair(INT_MAX, INT_MAX),
+                                     std::pair(0, INT_MAX)));
 
     EXPECT_TRUE(Service::PlayerDataService::IsAd());
     resources.Set(EResource::Vip2Token, 1);
@@ -94,7 +97,8 @@ TEST_F(Records, TheDailyGiftIsReadyOnAnyOtherDay) {
 
 TEST_F(Records, TheChallengeCalendarStartsAfreshInAnotherMonthOrYear) {
     DailyChallengeData& calendar = PlayerSave().dailyChallengeData;
-    const std::tuple<DateTime, bool, int> visits[] = {{{2027, 2, 1}, true, 28}, {{2027, 2, 28}, false, 28}, {{2028, 2, 3}, true, 29}, {{2028, 3, 1}, true, 31}};
+    const std::tuple<DateTime, bool, int> visits[] = {
+        {{2027, 2, 1}, true, 28}, {{2027, 2, 28}, false, 28}, {{2028, 2, 3}, true, 29}, {{2028, 3, 1}, true, 31}};
     for (const auto& [date, isReset, days] : visits) {
         calendar.FinishDay(2);
         calendar.Get(1).isClaimed = true;
@@ -119,14 +123,16 @@ TEST_F(Records, MissionSeasonsRunToTheMonthsEndUnderRotatingTitles) {
         mission.CreateNewSeason();
         seasons.push_back(mission.title + " " + mission.endDate.ToIso());
     }
-    EXPECT_THAT(seasons, ElementsAre("Screw Pass 2027-11-01T00:00:00", "Screw Pass 2027-12-01T00:00:00", "Toolbox Pass 2028-01-01T00:00:00", "New Year 2028-02-01T00:00:00"));
+    EXPECT_THAT(seasons, ElementsAre("Screw Pass 2027-11-01T00:00:00", "Screw Pass 2027-12-01T00:00:00",
+                                     "Toolbox Pass 2028-01-01T00:00:00", "New Year 2028-02-01T00:00:00"));
 
     SeasonMission& vip = *mission.GetPass(ESeasonMission::Vip);
     EXPECT_FALSE(vip.IsValid(0));
     vip.isLocked = false;
     vip.Claim(1);
     EXPECT_TRUE(vip.IsValid(0));
-    EXPECT_FALSE(vip.IsValid(1) || vip.IsValid(-1) || vip.IsValid(Service::DatabaseService::SeasonMissionTable().Total()));
+    EXPECT_FALSE(vip.IsValid(1) || vip.IsValid(-1) ||
+                 vip.IsValid(Service::DatabaseService::SeasonMissionTable().Total()));
 }
 
-}
+}  // namespace

@@ -17,9 +17,10 @@ const Texts NewRecords = {
     {"ResourceData", R"({"resouces":{}})"},
     {"PropertyData", R"({"IntValues":{},"FloatValues":{},"StringValues":{}})"},
     {"SubscriptionData", R"({"subscriptions":{}})"},
-    {"InventoryData", R"({"items":{"BackGround0":{"id":"BackGround0","value":1},"Board0":{"id":"Board0","value":1},)"
-                      R"("Bolt0":{"id":"Bolt0","value":1}},"equipedItems":{"BackGround":{"id":"BackGround0","value":1},)"
-                      R"("Board":{"id":"Board0","value":1},"Bolt":{"id":"Bolt0","value":1}}})"},
+    {"InventoryData",
+     R"({"items":{"BackGround0":{"id":"BackGround0","value":1},"Board0":{"id":"Board0","value":1},)"
+     R"("Bolt0":{"id":"Bolt0","value":1}},"equipedItems":{"BackGround":{"id":"BackGround0","value":1},)"
+     R"("Board":{"id":"Board0","value":1},"Bolt":{"id":"Bolt0","value":1}}})"},
     {"DailyChallengeData", R"({"giftProgresses":null,"lastUpdate":null,"dayChallenges":{}})"},
     {"SaleData", R"({"deals":[],"sales":{"saleDatas":[],"sharedDatas":[]}})"},
     {"LifeData", R"({"lastUpdated":"0001-01-01T00:00:00"})"},
@@ -30,33 +31,40 @@ const Texts NewRecords = {
 
 const Texts FullRecords = {
     {"UserData", R"({"day":3,"lastCheckInDate":"12/25/2026 00:00:00","id":"me","UserName":"Åsa \"A\""})"},
-    {"PlayData", R"({"data":{"HighIQ":{"level":4,"subLevel":1,"maxTier":2,"currentTier":3,"unclaimedRewards":["Coin,5"]}}})"},
+    {"PlayData",
+     R"({"data":{"HighIQ":{"level":4,"subLevel":1,"maxTier":2,"currentTier":3,"unclaimedRewards":["Coin,5"]}}})"},
     {"ResourceData", R"({"resouces":{"Life":5,"Coin":10,"77":1}})"},
     {"PropertyData", R"({"IntValues":{"b":-1,"a":2},"FloatValues":{"x":0.1},"StringValues":{"s":"t"}})"},
-    {"SubscriptionData", R"({"subscriptions":{"UnlimitLife":{"startTime":"2026-12-01T10:00:00.5+00:00",)"
-                         R"("endTime":"2026-12-02T10:00:00Z","lastDailyGiftClaimed":"2026-12-03T10:00:00","type":12,"isActivated":false}}})"},
-    {"DailyGiftData", R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00","lastBonusClaimed":"12/23/2026 00:00:00"})"},
+    {"SubscriptionData",
+     R"({"subscriptions":{"UnlimitLife":{"startTime":"2026-12-01T10:00:00.5+00:00",)"
+     R"("endTime":"2026-12-02T10:00:00Z","lastDailyGiftClaimed":"2026-12-03T10:00:00","type":12,"isActivated":false}}})"},
+    {"DailyGiftData",
+     R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00","lastBonusClaimed":"12/23/2026 00:00:00"})"},
     {"DailyChallengeData", R"({"giftProgresses":[{"isClaimed":true}],"lastUpdate":"12/25/2026 09:00:00",)"
                            R"("dayChallenges":{"7":{"dayOfMonth":7,"isFinished":true}}})"},
-    {"RaceData", R"({"startTime":"2026-12-01T00:00:00","endTime":"3025-12-02T00:00:00",)"
-                 R"("availableTime":"2026-12-03T00:00:00","disposeTime":"2026-12-04T00:00:00","isJoined":true,)"
-                 R"("invitationShowCount":1,"racers":{"me":{"mainPlayer":true,"ID":"me","userName":null,"country":"SE",)"
-                 R"("timeToSolveALevel":[3.0,61.7],"totalTime":64.7,"rank":1,"lastTotalFinishedLevel":1,)"
-                 R"("totalSuccessSolveTime":3.0,"totalFinishedLevel":2}},"IsLastRaceDone":true})"},
+    {"RaceData",
+     R"({"startTime":"2026-12-01T00:00:00","endTime":"3025-12-02T00:00:00",)"
+     R"("availableTime":"2026-12-03T00:00:00","disposeTime":"2026-12-04T00:00:00","isJoined":true,)"
+     R"("invitationShowCount":1,"racers":{"me":{"mainPlayer":true,"ID":"me","userName":null,"country":"SE",)"
+     R"("timeToSolveALevel":[3.0,61.7],"totalTime":64.7,"rank":1,"lastTotalFinishedLevel":1,)"
+     R"("totalSuccessSolveTime":3.0,"totalFinishedLevel":2}},"IsLastRaceDone":true})"},
     {"ProgressData", R"({"loseStreak":1,"winStreak":2,"loseStreakOfCurrentSession":3,"winStreakOfCurrentSession":4,)"
                      R"("totalWinOfDay":5,"totalLoginOfDay":6,"totalRaceOfDay":7,"PurchasedProducts":["a","a"],)"
                      R"("AppliedGiftCodes":["C"],"notificationIds":[],"TotalPurchase":2})"},
-    {"SaleData", R"({"deals":[{"startDate":"2026-12-01T00:00:00","expireDate":"2026-12-02T00:00:00","saleID":12,)"
-                 R"("saleType":1}],"sales":{"saleDatas":[{"saleID":1000,"place":-1,"showCount":1,"autoShowCount":2,)"
-                 R"("createdDate":"2026-12-01T00:00:00","updatedDate":"2026-12-02T00:00:00","data":{"saleID":1000,)"
-                 R"("showCount":3,"index":4,"bannerShowCount":{"ID_SaleHome1":5,"SaleTopInGameList1":6}}}],"sharedDatas":[]}})"},
+    {"SaleData",
+     R"({"deals":[{"startDate":"2026-12-01T00:00:00","expireDate":"2026-12-02T00:00:00","saleID":12,)"
+     R"("saleType":1}],"sales":{"saleDatas":[{"saleID":1000,"place":-1,"showCount":1,"autoShowCount":2,)"
+     R"("createdDate":"2026-12-01T00:00:00","updatedDate":"2026-12-02T00:00:00","data":{"saleID":1000,)"
+     R"("showCount":3,"index":4,"bannerShowCount":{"ID_SaleHome1":5,"SaleTopInGameList1":6}}}],"sharedDatas":[]}})"},
     {"EventMissionData", R"({"seasons":[{"type":0,"isLocked":false,"rewards":[{"index":7,"claimState":1}]},)"
                          R"({"type":1,"isLocked":true,"rewards":[]}],"createDate":"","saveKey":"EventMissionData"})"},
 };
 
 void ExpectStored(const Texts& records) {
     PlayerSave().Save();
-    for (const auto& [key, json] : records) EXPECT_EQ(StoredJson(key), json);
+    for (const auto& [key, json] : records) {
+        EXPECT_EQ(StoredJson(key), json);
+    }
 }
 
 TEST_F(SaveFormat, ANewPlayerIsFirstSavedAfterTenSecondsOfGameTime) {
@@ -66,22 +74,33 @@ TEST_F(SaveFormat, ANewPlayerIsFirstSavedAfterTenSecondsOfGameTime) {
     driver.Wait(9.9f);
     EXPECT_FALSE(Prefs().HasKey("UserData"));
     driver.Wait(0.2f);
-    EXPECT_THAT(StoredJson("UserData"), testing::MatchesRegex(R"(\{"day":0,"lastCheckInDate":null,"id":"[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}","UserName":null\})"));
+    EXPECT_THAT(
+        StoredJson("UserData"),
+        testing::MatchesRegex(
+            R"(\{"day":0,"lastCheckInDate":null,"id":"[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}","UserName":null\})"));
     ExpectStored(NewRecords);
 
     Service::PlayerDataService::ClearSave();
-    for (const auto& [key, json] : NewRecords) EXPECT_FALSE(Prefs().HasKey(key)) << key;
+    for (const auto& [key, json] : NewRecords) {
+        EXPECT_FALSE(Prefs().HasKey(key)) << key;
+    }
 }
 
 TEST_F(SaveFormat, StoredRecordsAreWrittenBackLetterForLetter) {
-    for (const auto& [key, json] : FullRecords) StoreJson(key, json);
+    for (const auto& [key, json] : FullRecords) {
+        StoreJson(key, json);
+    }
     Reload();
     ExpectStored(FullRecords);
 }
 
 TEST_F(SaveFormat, ARecordThatLacksItsListsIsFilledAsANewOne) {
-    for (const char* json : {"{}", R"({"data":null,"items":null,"seasons":[],"sales":{"saleDatas":[null]},"saveKey":"Other","x":1})", "null"}) {
-        for (const auto& [key, unused] : NewRecords) StoreJson(key, json);
+    for (const char* json :
+         {"{}", R"({"data":null,"items":null,"seasons":[],"sales":{"saleDatas":[null]},"saveKey":"Other","x":1})",
+          "null"}) {
+        for (const auto& [key, unused] : NewRecords) {
+            StoreJson(key, json);
+        }
         Reload();
         ExpectStored(NewRecords);
         EXPECT_FALSE(Prefs().HasKey("SaleData.unreadable1"));
@@ -89,13 +108,16 @@ TEST_F(SaveFormat, ARecordThatLacksItsListsIsFilledAsANewOne) {
     StoreJson("ResourceData", R"({"resouces":{"3":7,"Coin":-4}})");
     StoreJson("DailyGiftData", R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00"})");
     Reload();
-    ExpectStored({{"ResourceData", R"({"resouces":{"Ticket":7,"Coin":0}})"},
-                  {"DailyGiftData", R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00","lastBonusClaimed":"12/26/2026 00:00:00"})"}});
+    ExpectStored(
+        {{"ResourceData", R"({"resouces":{"Ticket":7,"Coin":0}})"},
+         {"DailyGiftData",
+          R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00","lastBonusClaimed":"12/26/2026 00:00:00"})"}});
 }
 
 TEST_F(SaveFormat, EachUnreadableTextIsKeptOnceAndLoadsNothing) {
     int count = 0;
-    for (const char* json : {"{", "[]", R"({"resouces":[]})", R"({"resouces":{"Coin":5,"Gem":"x"}})", R"({"resouces":{"Coin":5,"Nut":1}})", R"({"resouces":{"Coin":4294967301}})"}) {
+    for (const char* json : {"{", "[]", R"({"resouces":[]})", R"({"resouces":{"Coin":5,"Gem":"x"}})",
+                             R"({"resouces":{"Coin":5,"Nut":1}})", R"({"resouces":{"Coin":4294967301}})"}) {
         StoreJson("ResourceData", json);
         Reload();
         Reload();
@@ -142,4 +164,4 @@ TEST_F(SaveFormat, TheFileStoreUsesAFreshVectorAndKeepsTheOldFileWhenASaveFails)
     EXPECT_FALSE(SaveUtility::Handler().LoadFile<LifeData>("LifeData"));
 }
 
-}
+}  // namespace

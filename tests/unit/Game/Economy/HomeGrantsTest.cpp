@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(HomeGrants, UnclaimedRewardsArePaidOnceDespiteABadEntry) {
-    PlayerSave().playData.GetData(EGameMode::Normal).unclaimedRewards = {"Coin,40", "Nothing,1", "Coin,x", "HintToken,1"};
+    PlayerSave().playData.GetData(EGameMode::Normal).unclaimedRewards = {"Coin,40", "Nothing,1", "Coin,x",
+                                                                         "HintToken,1"};
     PlayerSave().playData.GetData(EGameMode::OneLine).unclaimedRewards = {"Coin,2"};
     LoadHome<UnclaimRewardHandler>();
     Reload();
@@ -95,13 +96,19 @@ TEST_F(HomeGrants, AnEventsFirstGiftComesOnceAYear) {
 class InterruptedLevel : public HomeGrants, public testing::WithParamInterface<bool> {};
 
 TEST_P(InterruptedLevel, IsReportedOnceAsItWasMarked) {
-    for (const auto& [key, value] : {std::pair("LastPlayState", 1), {"LastPlayMode", 2}, {"LastPlayLevel", 13}, {"LastPlayRound", 1}}) Prefs().SetInt(key, value);
+    for (const auto& [key, value] :
+         {std::pair("LastPlayState", 1), {"LastPlayMode", 2}, {"LastPlayLevel", 13}, {"LastPlayRound", 1}}) {
+        Prefs().SetInt(key, value);
+    }
     std::vector<std::tuple<EGameMode, int, int, bool, ELoseReason>> reports;
-    Messenger::AddListener<EventKey::OnGameFinished>(&driver, [&](Game::LevelSession& session, bool won, ELoseReason reason) {
-        reports.emplace_back(session.GameMode, session.CurrentLevel, session.SubLevel, won, reason);
-    });
+    Messenger::AddListener<EventKey::OnGameFinished>(
+        &driver, [&](Game::LevelSession& session, bool won, ELoseReason reason) {
+            reports.emplace_back(session.GameMode, session.CurrentLevel, session.SubLevel, won, reason);
+        });
     LoadHome<SessionTracker>();
-    if (Game::LevelSession next; GetParam()) Messenger::Broadcast<EventKey::OnLevelStart>(next);
+    if (Game::LevelSession next; GetParam()) {
+        Messenger::Broadcast<EventKey::OnLevelStart>(next);
+    }
     LoadHome<SessionTracker>(2);
     EXPECT_THAT(reports, testing::ElementsAre(std::tuple(EGameMode::ReradAro, 13, 1, false, ELoseReason::LeaveGame)));
     EXPECT_EQ(Prefs().GetInt("LastPlayState", -1), GetParam() ? 1 : -1);
@@ -109,4 +116,4 @@ TEST_P(InterruptedLevel, IsReportedOnceAsItWasMarked) {
 
 INSTANTIATE_TEST_SUITE_P(HomeGrants, InterruptedLevel, testing::Bool());
 
-}
+}  // namespace

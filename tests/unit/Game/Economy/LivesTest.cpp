@@ -49,6 +49,7 @@ TEST_F(Lives, ComeBackOneAPeriodAndKeepTheTimeAlreadyWaited) {
 
     Restart(86400);
     EXPECT_EQ(lives->Life(), 5);
+    driver.Wait(1.1f);
     EXPECT_TRUE(PlayerSave().lifeData.lastUpdated.IsZero());
 }
 
@@ -87,7 +88,9 @@ TEST_F(Lives, TheViewsFollowTheSubscriptionAsItIsNow) {
     const auto shown = [&] {
         driver.Frames();
         std::set<std::string> texts;
-        for (const Drive::SeenText& seen : driver.Texts()) texts.insert(seen.text);
+        for (const Drive::SeenText& seen : driver.Texts()) {
+            texts.insert(seen.text);
+        }
         return texts;
     };
     using testing::UnorderedElementsAre;
@@ -103,4 +106,4 @@ TEST_F(Lives, TheViewsFollowTheSubscriptionAsItIsNow) {
     EXPECT_THAT(shown(), UnorderedElementsAre("02:02"));
 }
 
-}
+}  // namespace

@@ -25,7 +25,9 @@ protected:
     std::vector<std::string> Texts() {
         driver.Frames(2);
         std::vector<std::string> texts;
-        for (const Drive::SeenText& seen : driver.Texts()) texts.push_back(seen.text);
+        for (const Drive::SeenText& seen : driver.Texts()) {
+            texts.push_back(seen.text);
+        }
         return texts;
     }
 
@@ -44,7 +46,9 @@ TEST_F(Rewards, WithoutACounterOrAnAmountTheyArePaidAtOnce) {
     AddCounter();
     const ItemEntity skin{.id = "Bolt7"};
     int finished = 0;
-    EXPECT_FALSE(RewardHandler::GrantRewards({Reward::Of(EResource::Ticket, 3), Reward::Of(EResource::Coin, 0), {&skin, 1}}, screen, {}, {}, [&] { ++finished; }));
+    EXPECT_FALSE(
+        RewardHandler::GrantRewards({Reward::Of(EResource::Ticket, 3), Reward::Of(EResource::Coin, 0), {&skin, 1}},
+                                    screen, {}, {}, [&] { ++finished; }));
     EXPECT_EQ(finished, 3);
     EXPECT_EQ(Balance(EResource::Ticket), 3);
     EXPECT_TRUE(PlayerSave().inventoryData.GetItem("Bolt7"));
@@ -54,7 +58,8 @@ TEST_F(Rewards, TokensAddUpToExactlyTheReward) {
     AddCounter();
     std::map<int, int> shares;
     PlayerSave().resourceData.onUpdated.Add([&](EResource, int value, int previous) { ++shares[value - previous]; });
-    const std::pair<int, std::map<int, int>> cases[] = {{5, {{1, 5}}}, {45, {{2, 19}, {7, 1}}}, {50, {{3, 16}, {2, 1}, {0, 3}}}};
+    const std::pair<int, std::map<int, int>> cases[] = {
+        {5, {{1, 5}}}, {45, {{2, 19}, {7, 1}}}, {50, {{3, 16}, {2, 1}, {0, 3}}}};
     for (const auto& [amount, expected] : cases) {
         shares.clear();
         Await(RewardHandler::GrantRewardAsync(Reward::Of(EResource::Coin, amount), screen));
@@ -74,7 +79,8 @@ TEST_F(Rewards, AFlightThatIsCutShortPaysOnceAndIsSavedWholeThroughout) {
             PlayerSave().resourceData.Set(EResource::Coin, 0);
             const Ref<CurrencyView> counter = AddCounter();
             int finished = 0;
-            ASSERT_TRUE(RewardHandler::GrantReward(Reward::Of(EResource::Coin, 45), screen, {}, {}, [&] { ++finished; }));
+            ASSERT_TRUE(
+                RewardHandler::GrantReward(Reward::Of(EResource::Coin, 45), screen, {}, {}, [&] { ++finished; }));
             driver.Frames(frames);
             EXPECT_LT(Balance(EResource::Coin), 45);
             PlayerSave().resourceData.Save();
@@ -109,7 +115,8 @@ TEST_F(Rewards, TheCounterEnabledLastDrawsTheTokensAndFloatsNoFalseGain) {
 
 TEST_F(Rewards, AListShowsWhatItsDisplayKeysAskFor) {
     const auto list = RewardPoolHandler::Build(screen, {.usePlus = true});
-    const auto rewards = RewardHandler::GetRewards("Gem,9,Hidden;Coin,5,HighLight,Bonus;Ticket,1,Minimize;Life,2;Gem,8,Hidden");
+    const auto rewards =
+        RewardHandler::GetRewards("Gem,9,Hidden;Coin,5,HighLight,Bonus;Ticket,1,Minimize;Life,2;Gem,8,Hidden");
     list->SetUp(rewards);
     EXPECT_THAT(Texts(), ElementsAre("+5", "Bonus", "+", "+", "+2"));
     EXPECT_TRUE(list->GetSlot(rewards[1])->lightObj->IsActive());
@@ -138,7 +145,9 @@ TEST_F(Rewards, ARowOfPaymentsTakesOneAndOnlyFromThoseWhoHaveEnough) {
     std::vector<std::string> answers;
     const auto row = Game::PaymentRow::Build(screen, "test");
     const auto offer = [&](EPaymentMethod method, int price) -> auto& {
-        return row->Add(method, price, [&](EResource) { answers.emplace_back("paid"); }, [&](EResource) { answers.emplace_back("short"); });
+        return row->Add(
+            method, price, [&](EResource) { answers.emplace_back("paid"); },
+            [&](EResource) { answers.emplace_back("short"); });
     };
     offer(EPaymentMethod::Ticket, 1);
     Game::PurchaseButton& coin = offer(EPaymentMethod::Coin, 100);
@@ -149,4 +158,4 @@ TEST_F(Rewards, ARowOfPaymentsTakesOneAndOnlyFromThoseWhoHaveEnough) {
     EXPECT_EQ(Balance(EResource::Coin), 100);
 }
 
-}
+}  // namespace
