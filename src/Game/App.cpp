@@ -17,12 +17,14 @@
 #include "Game/GameModes/Adventure/Adventure.h"
 #include "Game/GameModes/Packs/Packs.h"
 #include "Game/GameModes/Tormelks/TormelkGameController.h"
+#include "Game/Live/DailyGift/DailyGiftFunctionButton.h"
 #include "Game/Live/GiftCode/GiftCode.h"
 #include "Game/Live/GiftCode/GiftCodeService.h"
 #include "Game/Live/LeaderBoard/LeaderBoard.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
 #include "Game/Live/Passes/Passes.h"
 #include "Game/Live/Race/Race.h"
+#include "Game/Live/LuckySpin/LuckySpinButton.h"
 #include "Game/Outside/NotificationService.h"
 #include "Game/Outside/Outside.h"
 #include "Game/Outside/VibrationService.h"
@@ -99,6 +101,8 @@ void Register() {
     Economy::Register();
     CommonScreens::Register();
     GiftCode::Register();
+    DailyGift::Register();
+    LuckySpin::Register();
     LeaderBoard::Register();
     Passes::Register();
     Race::Register();

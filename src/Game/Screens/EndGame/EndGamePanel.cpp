@@ -5,6 +5,8 @@
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/Race/SmartRaceButton.h"
+#include "Game/Live/LuckySpin/LuckySpinButton.h"
+#include "Game/Live/LuckySpin/LuckySpinProgress.h"
 #include "Game/Outside/ReviewHandler.h"
 #include "Game/Screens/EndGame/RatePanel.h"
 #include "Game/Screens/Gift/GiftProgress.h"
@@ -29,11 +31,15 @@ void EndGamePanel::Layout() {
     gift.Layout();
     giftBar = gift;
     SmartRaceButton::AddToWinCard(card);
+    const auto spin = Look::BareButton(card, "LuckySpin", {});
+    spin.Add<LuckySpinProgress>().Layout(Look::Size::Content);
+    luckySpinBtn = spin.OnClick(this, [this] { LuckySpinButton::Offer(luckySpinBtn->Root()); });
     AddButtons(card);
 }
 
 void EndGamePanel::OnLeaving() {
     giftBar->SetEnabled(false);
+    luckySpinBtn->SetInteract(false);
 }
 
 Task<> EndGamePanel::OnRewarded() {

@@ -15,6 +15,7 @@ private:
     Task<> OnRewarded() override;
 
     Ref<Component> giftBar;
+    Ref<UIHandler::UIButton> luckySpinBtn;
 };
 
 namespace EndGame {

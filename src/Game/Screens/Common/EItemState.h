@@ -1,0 +1,3 @@
+#pragma once
+
+enum class EItemState { Lock, Claimed, Current };

@@ -1,0 +1,125 @@
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Database/ItemTable.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Live/LuckySpin/LuckySpinPanel.h"
+#include "support/Outside.h"
+#include "support/Phone.h"
+#include "support/Play.h"
+#include "support/Player.h"
+#include "support/Screens.h"
+
+namespace {
+using DataManagement::EResource;
+using Drive::Driver;
+
+constexpr float TurnSeconds = 8;
+
+void Open(Driver& game, int mainLevel, const std::string& feature) {
+    StartAtLevel(game, mainLevel);
+    game.Tap(feature);
+    game.UntilScreen(feature + "Panel");
+}
+
+/// The sum of everything that a lucky turn can pay.
+int Prizes() {
+    using enum EResource;
+    int sum = 0;
+    for (const EResource resource : {Coin, Ticket, UndoToken, UnscrewToken, TimeToken, HammerToken}) {
+        sum += Balance(resource);
+    }
+    return sum;
+}
+
+const ScreenCases Cases{
+    {"LuckySpinPanel", [](Driver& game) { Open(game, 6, "LuckySpin"); }},
+    {"LuckyGiftPanel", [](Driver& game) { Open(game, 20, "LuckyGift"); }},
+    {"DailyGiftPanel", [](Driver& game) { Open(game, 6, "DailyGift"); }},
+};
+
+TEST(LuckySpin, EachMarkGivesOneSpinThatPaysTheSlotUnderThePointer) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 13);
+        for (int mark = 0; mark < 2; ++mark) {
+            game.Tap("LuckySpin");
+            game.UntilScreen("LuckySpinPanel");
+            const int before = Prizes();
+            game.Tap("Spin");
+            game.Back();
+            game.Wait(TurnSeconds);
+            const auto* wheel = UI::PanelManager::Instance->Root().GetInChildren<LuckySpinWheel>();
+            ASSERT_TRUE(wheel);
+            EXPECT_EQ(Prizes() - before, wheel->SlotUnderPointer().rewardPackage.value);
+            EXPECT_EQ(Balance(EResource::LuckyWheelTicket), 0);
+            game.Back();
+            game.UntilScreenGone("LuckySpinPanel");
+        }
+        game.Tap("LuckySpin");
+        game.Until([&] { return game.Shows("Complete 3 more levels to spin"); }, "the notice");
+    });
+}
+
+TEST(LuckySpin, ThreeAdvertisementsBuyThreeSpinsAndNoMore) {
+    Phone().Run([](Driver& game) {
+        Open(game, 6, "LuckySpin");
+        game.Tap("Spin");
+        for (int advertisement = 0; advertisement < 3; ++advertisement) {
+            game.Wait(TurnSeconds);
+            SetBalance(EResource::Ticket, 0);
+            const int before = Prizes();
+            game.Tap("Spin");
+            WatchAd(game);
+            game.Wait(TurnSeconds);
+            EXPECT_GT(Prizes(), before);
+        }
+        const int before = Prizes();
+        game.Tap("Spin");
+        game.Wait(TurnSeconds);
+        EXPECT_FALSE(game.FindButton("Spin")->enabled);
+        EXPECT_EQ(Prizes(), before);
+    });
+}
+
+TEST(LuckyGift, ATurnThatIsCutShortStillPays) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 20);
+        SetBalance(EResource::LuckyWheelTicket, 1);
+        game.Tap("LuckyGift");
+        game.UntilScreen("LuckyGiftPanel");
+        const int before = Prizes();
+        game.Tap("Spin");
+        game.Back();
+        game.UntilScreenGone("LuckyGiftPanel");
+        game.Wait(TurnSeconds);
+        EXPECT_GT(Prizes(), before);
+        EXPECT_EQ(Balance(EResource::LuckyGiftToken), 1);
+        EXPECT_EQ(Balance(EResource::LuckyWheelTicket), 0);
+    });
+}
+
+TEST(DailyGift, PaysOnceADayEvenAcrossAKill) {
+    Phone phone;
+    phone.Run([&](Driver& game) {
+        Open(game, 6, "DailyGift");
+        const int before = Prizes();
+        game.Tap("Claim");
+        game.UntilScreen("RewardPanel");
+        EXPECT_GT(Prizes(), before);
+        phone.notes = Prizes();
+        Phone::Kill();
+    });
+    phone.Run([&](Driver& game) {
+        Open(game, 6, "DailyGift");
+        game.Tap("Claim");
+        game.Until([&] { return game.Shows("Please come back later."); }, "the refusal");
+        EXPECT_EQ(Prizes(), phone.notes);
+        game.UntilScreenGone("QuickNoticePopUp");
+        game.SkipTime(24 * 60 * 60);
+        game.Wait(2);
+        game.Tap("Claim");
+        game.UntilScreen("RewardPanel");
+        EXPECT_GT(Prizes(), phone.notes);
+        EXPECT_EQ(PlayerSave().dailyGiftData.streak, 2);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Live/LeaderBoard/LeaderBoardService.h"
+#include "support/Loopback.h"
+#include "support/Phone.h"
+#include "support/Player.h"
+#include "support/Screens.h"
+
+#include <fstream>
+
+namespace {
+constexpr int LevelsWon = 30;
+
+void AskForRank(Drive::Driver& game) {
+    StartAtLevel(game, LevelsWon + 1);
+    game.Tap("Rank");
+}
+
+void OpenRankAs(Drive::Driver& game, const std::string& name) {
+    AskForRank(game);
+    game.UntilScreen("PlayerNameEditPanel");
+    for (int erased = 0; erased < 14; ++erased) {
+        game.Send({Platform::InputEvent::Kind::Backspace});
+    }
+    game.Tap("Apply");
+    game.Type(name);
+    game.Tap("Apply");
+    game.UntilScreen("RankPanel");
+}
+
+void UseServer(const Phone& phone, const std::string& url) {
+    phone.folder.Write(
+        "settings.json",
+        Json{{"LeaderBoardWriteAddress", url + "lb/secret"}, {"LeaderBoardReadAddress", url + "lb/open"}}.dump());
+}
+
+const ScreenCases Cases{{"PlayerNameEditPanel", AskForRank},
+                        {"RankPanel", [](Drive::Driver& game) { OpenRankAs(game, "WWWWWWWWWWWWWW"); }}};
+
+TEST(LeaderBoard, WithoutAddressesTheLocalBoardPlacesThePlayer) {
+    Phone().Run([](Drive::Driver& game) {
+        OpenRankAs(game, "<br>a/b");
+        EXPECT_TRUE(game.Shows("1. Captain Ratchet"));
+        EXPECT_TRUE(game.Shows("7. <br>a/b"));
+    });
+}
+
+TEST(LeaderBoard, TheThreeRequestsReachAWebServiceAndTheScoreIsPublishedOnce) {
+    Phone phone;
+    const std::filesystem::path requests = phone.folder.Path() / "requests";
+    const Loopback server([&](const std::string& request) -> std::string {
+        std::ofstream(requests, std::ios::app) << request << '\n';
+        if (request.ends_with("/json/")) {
+            return R"({"dreamlo":{"leaderboard":{"entry":[{"name":"x","score":"9","text":"ERROR"}]}}})";
+        }
+        return request.starts_with("POST") ? "OK" : "id|30|0|..|today|4";
+    });
+    UseServer(phone, server.Url());
+    phone.Run([&](Drive::Driver& game) {
+        Log::SetEnabled(true);
+        Log::SetSink([](const std::string& line) { EXPECT_THAT(line, testing::Not(testing::HasSubstr("secret"))); });
+        OpenRankAs(game, "..");
+        EXPECT_TRUE(game.Shows("1. ERROR"));
+        game.Until([&] { return game.Shows("5. .."); }, "the player's row");
+        game.Tap("Close");
+        game.Tap("Rank");
+        game.Until([&] { return game.IsOpen("RankPanel") && game.Shows("5. .."); }, "the player's row");
+        const std::string id = PlayerSave().userData.id;
+        EXPECT_THAT(
+            Engine::ReadFile(requests),
+            testing::MatchesRegex(fmt::format(
+                "POST /lb/secret/add/{0}/30/[0-9]+/%2E%2E\n(GET /lb/open/json/\nGET /lb/open/pipe-get/{0}\n){{2}}",
+                id)));
+    });
+}
+
+TEST(LeaderBoard, AServerThatIsDownSlowOrTalksRubbishLeavesAnEmptyBoard) {
+    const Loopback slow("{}", 60);
+    const Loopback refusing("ERROR: no such board");
+    const Loopback rubbish(R"({"dreamlo":{"leaderboard":{"entry":[1,2]}}})");
+    for (const std::string& url : {std::string("http://127.0.0.1:1/"), slow.Url(), refusing.Url(), rubbish.Url()}) {
+        Phone phone;
+        UseServer(phone, url);
+        phone.Run([&](Drive::Driver& game) {
+            OpenRankAs(game, "Ann");
+            if (url != rubbish.Url()) {
+                game.Until([&] { return game.Shows("1001. Ann"); }, "the player's row");
+            }
+            if (url == refusing.Url()) {
+                const Task<bool> published = Service::Get<Service::LeaderBoardService>().PublishScore(1, 1);
+                game.Until([&] { return published.IsDone(); }, "the answer");
+                EXPECT_FALSE(published.await_resume());
+            }
+            game.Tap("Close");
+            game.UntilScreenGone("RankPanel");
+        });
+    }
+}
+
+}  // namespace
