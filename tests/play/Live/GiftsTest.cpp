@@ -13,6 +13,7 @@ using DataManagement::EResource;
 using Drive::Driver;
 
 constexpr float TurnSeconds = 8;
+constexpr double DaySeconds = 24 * 60 * 60;
 
 void Open(Driver& game, int mainLevel, const std::string& feature) {
     StartAtLevel(game, mainLevel);
@@ -100,6 +101,9 @@ TEST(DailyGift, PaysOnceADayEvenAcrossAKill) {
     Phone phone;
     phone.Run([&](Driver& game) {
         Open(game, 6, "DailyGift");
+        EXPECT_FALSE(game.FindButton("Claim")->enabled);
+        game.SkipTime(DaySeconds);
+        game.Wait(2);
         const int before = Prizes();
         game.Tap("Claim");
         game.UntilScreen("RewardPanel");
@@ -108,12 +112,13 @@ TEST(DailyGift, PaysOnceADayEvenAcrossAKill) {
         Phone::Kill();
     });
     phone.Run([&](Driver& game) {
+        game.SkipTime(DaySeconds);
         Open(game, 6, "DailyGift");
         game.Tap("Claim");
         game.Until([&] { return game.Shows("Please come back later."); }, "the refusal");
         EXPECT_EQ(Prizes(), phone.notes);
         game.UntilScreenGone("QuickNoticePopUp");
-        game.SkipTime(24 * 60 * 60);
+        game.SkipTime(DaySeconds);
         game.Wait(2);
         game.Tap("Claim");
         game.UntilScreen("RewardPanel");

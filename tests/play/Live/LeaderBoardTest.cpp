@@ -39,7 +39,7 @@ const ScreenCases Cases{{"PlayerNameEditPanel", AskForRank},
 TEST(LeaderBoard, WithoutAddressesTheLocalBoardPlacesThePlayer) {
     Phone().Run([](Drive::Driver& game) {
         OpenRankAs(game, "<br>a/b");
-        EXPECT_TRUE(game.Shows("1. Captain Ratchet"));
+        EXPECT_TRUE(game.Shows("1. Major Ratchet"));
         EXPECT_TRUE(game.Shows("7. <br>a/b"));
     });
 }

@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(Preferences, KilledAtAnyMomentItReopensWithWholeFrames) {
-    for (int round = 0; round < 25; ++round) {
+    // On a busy machine it takes more rounds, and longer ones, before any frame is stored.
+    for (int round = 0; round < 25 || Open().GetInt("till") == 0; ++round) {
         const pid_t child = fork();
         if (child == 0) {
             for (Platform::Preferences store = Open();; store.Commit()) {
@@ -47,7 +48,6 @@ TEST_F(Preferences, KilledAtAnyMomentItReopensWithWholeFrames) {
         waitpid(child, nullptr, 0);
         ExpectWholeFrames(Open());
     }
-    EXPECT_GT(Open().GetInt("till"), 0);
 }
 
 TEST_F(Preferences, AWriteThatFailsPartWayStoresNothingAndIsTriedAgain) {

@@ -23,7 +23,7 @@ class LuckyGiftButton final : public GameFunctionButton {
 }  // namespace
 
 void LuckySpinButton::Layout(const Look::ButtonWidget& widget) {
-    Look::Box(widget).At(Anchor::Top, {0, 2}).Add<LuckySpinProgressSmall>().Layout({140, 46});
+    Look::Box(widget).At(Anchor::Bottom, {0, 34}).Add<LuckySpinProgressSmall>().Layout({120, 42});
 }
 
 void LuckySpinButton::Offer(Object& tapped) {
