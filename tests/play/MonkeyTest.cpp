@@ -52,7 +52,7 @@ TEST_P(Monkey, BreaksNothingAndNeverFindsADeadEnd) {
             ASSERT_THAT(game.TakeErrors(), testing::IsEmpty())
                 << "in spell " << spell << " on " << testing::PrintToString(game.Screens());
             if (spell % 2 == 1) {
-                game.SkipTime(40 * 60 * 60);
+                PassTime(game, 40 * 3600);
             }
         }
         // The first level has no way out but to win it.

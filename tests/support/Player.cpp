@@ -2,6 +2,7 @@
 
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/SeasonData.h"
+#include "Game/DataManagement/TimeManager.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
@@ -50,4 +51,9 @@ void StartAtLevel(Drive::Driver& game, int mainLevel, Introductions introduction
 
 void SetConfig(const std::string& key, const std::string& value) {
     Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue(key, value);
+}
+
+void PassTime(Drive::Driver& game, int seconds) {
+    TimeManager::SetCheatSecond(TimeManager::CheatSecond() + seconds);
+    game.Wait(2.1f);
 }

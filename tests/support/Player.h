@@ -14,3 +14,5 @@ enum class Introductions { Seen, Unseen };
 void StartAtLevel(Drive::Driver& game, int mainLevel, Introductions introductions = Introductions::Seen);
 /// Overrides a tunable, as a remote value would.
 void SetConfig(const std::string& key, const std::string& value);
+/// Moves the game's clock on, as the developer option does, and lets countdowns notice. Later runs keep the shift.
+void PassTime(Drive::Driver& game, int seconds);

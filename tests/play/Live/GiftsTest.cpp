@@ -13,7 +13,6 @@ using DataManagement::EResource;
 using Drive::Driver;
 
 constexpr float TurnSeconds = 8;
-constexpr double DaySeconds = 24 * 60 * 60;
 
 void Open(Driver& game, int mainLevel, const std::string& feature) {
     StartAtLevel(game, mainLevel);
@@ -102,8 +101,7 @@ TEST(DailyGift, PaysOnceADayEvenAcrossAKill) {
     phone.Run([&](Driver& game) {
         Open(game, 6, "DailyGift");
         EXPECT_FALSE(game.FindButton("Claim")->enabled);
-        game.SkipTime(DaySeconds);
-        game.Wait(2);
+        PassTime(game, 24 * 3600);
         const int before = Prizes();
         game.Tap("Claim");
         game.UntilScreen("RewardPanel");
@@ -112,14 +110,12 @@ TEST(DailyGift, PaysOnceADayEvenAcrossAKill) {
         Phone::Kill();
     });
     phone.Run([&](Driver& game) {
-        game.SkipTime(DaySeconds);
         Open(game, 6, "DailyGift");
         game.Tap("Claim");
         game.Until([&] { return game.Shows("Please come back later."); }, "the refusal");
         EXPECT_EQ(Prizes(), phone.notes);
         game.UntilScreenGone("QuickNoticePopUp");
-        game.SkipTime(DaySeconds);
-        game.Wait(2);
+        PassTime(game, 24 * 3600);
         game.Tap("Claim");
         game.UntilScreen("RewardPanel");
         EXPECT_GT(Prizes(), phone.notes);

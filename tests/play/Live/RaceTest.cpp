@@ -22,12 +22,6 @@ DataManagement::RaceData& Race() {
     return PlayerSave().raceData;
 }
 
-/// Moves the game's clock, and lets the race notice.
-void Skip(Driver& game, int seconds) {
-    TimeManager::SetCheatSecond(TimeManager::CheatSecond() + seconds);
-    game.Wait(2.1f);
-}
-
 void OpenInvitation(Driver& game, int waitSeconds = 0) {
     StartAtLevel(game, 18);
     PlayerSave().userData.SetUserName("<b>Wolfgang</b");
@@ -64,7 +58,7 @@ TEST(Race, RunsFromTheWinThatEarnsItToItsPrize) {
         game.Tap("JoinLocked");
         game.Wait(0.5f);
         EXPECT_TRUE(game.Shows("Race will be started soon!"));
-        Skip(game, 60);
+        PassTime(game, 60);
         game.Tap("Join");
         game.UntilScreen("SmartRaceProgressPanel");
         EXPECT_THAT(Race().Player()->userName, testing::StartsWith("Player"));
@@ -76,12 +70,12 @@ TEST(Race, RunsFromTheWinThatEarnsItToItsPrize) {
         game.Tap("Continue");
         game.UntilScreenGone("EndGamePanel");
         EXPECT_GT(Balance(EResource::Coin), beforePayout) << "the level's own reward is lost";
-        Skip(game, 0);
+        PassTime(game, 0);
         WinLevel(game);
         LeaveEndScreen(game, "Home");
         game.UntilScreen("HomePanel");
         game.Tap("Race");
-        Skip(game, RaceSeconds);
+        PassTime(game, RaceSeconds);
         EXPECT_TRUE(game.Shows("You got 300"));
         EXPECT_TRUE(game.Shows("for 2nd place"));
         const int coins = Balance(EResource::Coin);
@@ -138,7 +132,7 @@ TEST(Race, IsNotCreatedOverAnUnclaimedResultWhichTheNextWinShows) {
         JoinRace(game);
         game.Tap("Continue");
         UntilRoundStarts(game);
-        Skip(game, RaceSeconds);
+        PassTime(game, RaceSeconds);
         PlayerSave().progressData.totalRaceOfDay = 0;
         PlayerSave().progressData.totalWinOfDay = RaceHandler::winRequire.GetInt();
         WinLevel(game);
@@ -171,7 +165,7 @@ TEST(Race, SurvivesBadRangesNoNamesAndNoPrize) {
         game.UntilScreen("SmartRaceProgressPanel");
         EXPECT_TRUE(game.Shows("<b>Wolf"));
         EXPECT_TRUE(game.Shows("Player"));
-        Skip(game, RaceSeconds);
+        PassTime(game, RaceSeconds);
         EXPECT_TRUE(game.Shows("5th place"));
         game.Tap("Claim");
         EXPECT_FALSE(Race().HasStake());
@@ -195,13 +189,13 @@ const ScreenCases screens{
          for (int level = 0; level < 7; ++level) {
              Race().Player()->FinishLevel(150);
          }
-         Skip(game, 1500);
+         PassTime(game, 1500);
          game.Wait(3);
      }},
     {"SmartRaceProgressPanel_Result",
      [](Driver& game) {
          JoinRace(game);
-         Skip(game, RaceSeconds);
+         PassTime(game, RaceSeconds);
          game.Wait(3);
      }},
     {"EndGamePanel_Race",

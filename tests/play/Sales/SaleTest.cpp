@@ -47,11 +47,6 @@ void SetPurchases(int count) {
     PlayerSave().progressData.PurchasedProducts.assign(count, "sample.coins1");
 }
 
-void PassTime(Driver& game, int seconds) {
-    TimeManager::SetCheatSecond(TimeManager::CheatSecond() + seconds);
-    game.Wait(1.1f);
-}
-
 /// The screen that stands before the level.
 std::string StartLevel(Driver& game) {
     Game::Controller::StartMainMode().Forget();
