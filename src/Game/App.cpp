@@ -15,6 +15,7 @@
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/Services/ServiceHandler.h"
 #include "Game/GameModes/Adventure/Adventure.h"
+#include "Game/GameModes/HighIQ/HighIQ.h"
 #include "Game/GameModes/Packs/Packs.h"
 #include "Game/GameModes/Tormelks/TormelkGameController.h"
 #include "Game/Live/DailyGift/DailyGiftFunctionButton.h"
@@ -119,6 +120,7 @@ void Register() {
     Tutorials::Register();
     Tormelks::Register();
     Adventure::Register();
+    HighIQ::Register();
     Packs::Register();
     Sales::Register();
 }
