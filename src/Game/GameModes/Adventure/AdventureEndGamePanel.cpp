@@ -10,6 +10,7 @@
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Screens/Level/NormalModeRedirectPanel.h"
+#include "Game/Screens/Common/ObjectActiveHandler.h"
 
 using namespace Game::Adventure;
 using Game::Controller;
@@ -30,14 +31,15 @@ void AdventureEndGamePanel::Layout() {
     Look::IconButton(row, "AdventureHome", "adventure/icon", Tone::Teal, side).OnClick(this, [this] {
         Leave("", AdventureModePanel::OpenAtHome);
     });
+    wayOn = Look::Box(row, wide).Hidden();
     const auto next =
-        Look::Button(row, "Next", "", Tone::Green, wide).Pulsing().Hidden().OnClick(this, &AdventureEndGamePanel::Next);
-    const auto locked = Look::PriceButton(row, "PlayNormal", "icons/lock", "", Tone::Violet, wide)
+        Look::Button(*wayOn, "Next", "", Tone::Green, wide).Pulsing().Hidden().OnClick(this, &AdventureEndGamePanel::Next);
+    const auto locked = Look::PriceButton(*wayOn, "PlayNormal", "icons/lock", "", Tone::Violet, wide)
                             .Hidden()
                             .OnClick(this, &AdventureEndGamePanel::PlayNormalMode);
-    nextButton = next;
+    using namespace UI::Group;
+    wayOn->Add<ObjectActiveHandler>(ObjectActiveHandler::GroupType::AdventureButton, std::vector{GroupButton{{next}}, GroupButton{{locked}}});
     nextLevelText = next.label;
-    lockedButton = locked;
     lockText = locked.label;
 }
 
@@ -49,8 +51,7 @@ Task<> AdventureEndGamePanel::ShowProgress() {
         Game::ChallengeModeProgressHandler::GetProgress(session.GameMode), WhileAlive());
     nextLevelText->SetText(AreaName(progress.progress));
     lockText->SetText(fmt::format("Level {}", progress.UnlockLevelOf(progress.progress)));
-    nextButton->SetActive(!progress.isLastLevel && !progress.isLocked);
-    lockedButton->SetActive(!progress.isLastLevel && progress.isLocked);
+    wayOn->SetActive(!progress.isLastLevel);
 }
 
 void AdventureEndGamePanel::OnShowReward() {

@@ -18,6 +18,5 @@ private:
     Ref<Engine::Label> keyText;
     Ref<Engine::Label> nextLevelText;
     Ref<Engine::Label> lockText;
-    Ref<Object> nextButton;
-    Ref<Object> lockedButton;
+    Ref<Object> wayOn;  ///< Holds the button that is shown, of the next area's and the main mode's.
 };
