@@ -279,10 +279,12 @@ ScreenCase Row(const std::string& name, Args... args) {
 }
 
 const ScreenCases screens{
-    {"HomePanel_EventUnlocked", [](Driver& game) {
+    {"HomePanel_EventUnlocked",
+     [](Driver& game) {
          StartAtLevel(game, 24, Introductions::Unseen);
          Leave(game, "SeasonMissionStartPanel", "Close");
-     }, ScreenCase::Never},
+     },
+     ScreenCase::Never},
     Row<PassPanel>("SeasonPassPanel"),
     Row<PassPanel>("SeasonMissionPanel"),
     Row<PassPanel>("EventPassPanel"),

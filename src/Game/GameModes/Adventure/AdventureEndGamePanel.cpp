@@ -9,8 +9,8 @@
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
-#include "Game/Screens/Level/NormalModeRedirectPanel.h"
 #include "Game/Screens/Common/ObjectActiveHandler.h"
+#include "Game/Screens/Level/NormalModeRedirectPanel.h"
 
 using namespace Game::Adventure;
 using Game::Controller;
@@ -32,13 +32,16 @@ void AdventureEndGamePanel::Layout() {
         Leave("", AdventureModePanel::OpenAtHome);
     });
     wayOn = Look::Box(row, wide).Hidden();
-    const auto next =
-        Look::Button(*wayOn, "Next", "", Tone::Green, wide).Pulsing().Hidden().OnClick(this, &AdventureEndGamePanel::Next);
+    const auto next = Look::Button(*wayOn, "Next", "", Tone::Green, wide)
+                          .Pulsing()
+                          .Hidden()
+                          .OnClick(this, &AdventureEndGamePanel::Next);
     const auto locked = Look::PriceButton(*wayOn, "PlayNormal", "icons/lock", "", Tone::Violet, wide)
                             .Hidden()
                             .OnClick(this, &AdventureEndGamePanel::PlayNormalMode);
     using namespace UI::Group;
-    wayOn->Add<ObjectActiveHandler>(ObjectActiveHandler::GroupType::AdventureButton, std::vector{GroupButton{{next}}, GroupButton{{locked}}});
+    wayOn->Add<ObjectActiveHandler>(ObjectActiveHandler::GroupType::AdventureButton,
+                                    std::vector{GroupButton{{next}}, GroupButton{{locked}}});
     nextLevelText = next.label;
     lockText = locked.label;
 }

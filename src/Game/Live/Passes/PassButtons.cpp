@@ -38,8 +38,8 @@ void EventPassHandTut::OnEnable() {
 }
 
 void EventPassButton::Layout(const Look::ButtonWidget& widget) {
-    const auto hand = Look::Icon(*titleTextObj, "tutorial/hand", 130).At(Anchor::Left, {-20, -10}).Rotated(-100);
-    Look::Sway(hand);
+    const auto hand = Look::Box(*titleTextObj).At(Anchor::Left, {-24, -6}).Rotated(-90);
+    Look::Sway(Look::Icon(hand, "tutorial/hand", 130));
     hand.Add<EventPassHandTut>();
     widget.OnClick(this, [pointer = Ref<Object>(hand)] { pointer->SetActive(false); });
 }
