@@ -13,6 +13,7 @@
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
+#include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Puzzle/SpecialObjects/CollectableItem.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
@@ -125,10 +126,12 @@ TEST(Adventure, ALockedAreaLeadsToTheMainModeWhichOpensIt) {
         game.UntilScreen("NormalModeRedirectPanel");
         game.Tap("PlayNow");
         WinLevel(game);
-        LeaveEndScreen(game, "Home");
-        game.Tap("Adventure");
+        LeaveEndScreen(game, "Sunny Shore: Area 2");
+        EXPECT_THAT(PlayerSave().playData.GetData(EGameMode::Normal).unclaimedRewards, testing::IsEmpty());
         game.UntilScreen("AdventureMapPreviewPanel");
-        EXPECT_TRUE(game.Shows("Area 2"));
+        game.Back();
+        UntilRoundStarts(game);
+        EXPECT_EQ(RunningLevel().Session->CurrentLevel, 2);
     });
 }
 
@@ -318,6 +321,13 @@ const ScreenCases screens{
          Swipe(game, {-0.2f, 0});
      },
      ScreenCase::Never},
+    {"EndGamePanel_Adventure",
+     [](Driver& game) {
+         EnterLevel(game, 21);
+         RunningLevel().Session->SubLevel = Game::Rounds::Count(*RunningLevel().Session) - 1;
+         RunningLevel().Finish().Forget();
+     },
+     "Adventure"},
     {"AdventureKeyPanel",
      [](Driver& game) {
          EnterArea(game, 0);

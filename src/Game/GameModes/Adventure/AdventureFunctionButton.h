@@ -5,6 +5,9 @@
 /// Leads into the next area. It is locked while every opened area has been played.
 class AdventureFunctionButton final : public GameFunctionButton {
 public:
+    /// A strip for the main win screen that names the next area. It shows only while that is open.
+    static Look::ButtonWidget AddToWinCard(Object& card);
+
     void OnEnable() override { Check().Forget(); }
 
 private:

@@ -4,6 +4,8 @@
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/Adventure/AdventureFunctionButton.h"
+#include "Game/GameModes/Adventure/AdventureMapPreviewPanel.h"
 #include "Game/Live/LuckySpin/LuckySpinButton.h"
 #include "Game/Live/LuckySpin/LuckySpinProgress.h"
 #include "Game/Live/Race/SmartRaceButton.h"
@@ -31,10 +33,18 @@ void EndGamePanel::Layout() {
     gift.Layout();
     giftBar = gift;
     SmartRaceButton::AddToWinCard(card);
+    AdventureFunctionButton::AddToWinCard(card).OnClick(this, &EndGamePanel::GoOnAdventure);
     const auto spin = Look::BareButton(card, "LuckySpin", {});
     spin.Add<LuckySpinProgress>().Layout(Look::Size::Content);
     luckySpinBtn = spin.OnClick(this, [this] { LuckySpinButton::Offer(luckySpinBtn->Root()); });
     AddButtons(card);
+}
+
+void EndGamePanel::GoOnAdventure() {
+    Leave("", [this] {
+        willCloseOtherPanelWhenDeactive = false;
+        AdventureMapPreviewPanel::OfferNextArea(onNext).Forget();
+    });
 }
 
 void EndGamePanel::OnLeaving() {

@@ -11,6 +11,8 @@ public:
     void PostInit() override { Instance = this; }
 
 private:
+    /// Pays the level first. Declining the area goes on with the main mode.
+    void GoOnAdventure();
     void OnLeaving() override;
     Task<> OnRewarded() override;
 
