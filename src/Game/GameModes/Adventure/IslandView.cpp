@@ -77,6 +77,7 @@ void IslandView::SetUp(int world, const Game::ChallengeModeProgress& progress) {
     for (IslandMarker* marker : Root().GetAllInChildren<IslandMarker>()) {
         marker->SetUp(level, level == progress.progress, level >= progress.maxTier, level < progress.progress,
                       progress.UnlockLevelOf(level));
+        marker->Root().SetActive(progress.progress >= first);
         ++level;
     }
     lockObj->SetActive(progress.progress < first);

@@ -33,10 +33,10 @@ void EndGamePanel::Layout() {
     gift.Layout();
     giftBar = gift;
     SmartRaceButton::AddToWinCard(card);
-    AdventureFunctionButton::AddToWinCard(card).OnClick(this, &EndGamePanel::GoOnAdventure);
     const auto spin = Look::BareButton(card, "LuckySpin", {});
     spin.Add<LuckySpinProgress>().Layout(Look::Size::Content);
     luckySpinBtn = spin.OnClick(this, [this] { LuckySpinButton::Offer(luckySpinBtn->Root()); });
+    AdventureFunctionButton::AddToWinCard(card).OnClick(this, &EndGamePanel::GoOnAdventure);
     AddButtons(card);
 }
 
