@@ -13,7 +13,7 @@ namespace {
 
 constexpr float RefreshSeconds = 2;
 /// By season. Each suits the titles that fall on it.
-constexpr std::array MissionPictures{"passes/chest", "passes/screws", "shop/toolbox", "shop/crown"};
+constexpr std::array MissionPictures{"passes/chest", "passes/screws", "shop/toolbox_red", "shop/crown_red"};
 constexpr auto NewYearPicture = "passes/fireworks";
 
 DataManagement::SeasonMissionData& Mission() {
