@@ -208,7 +208,7 @@ TEST(Adventure, TwoKeysOfOneStageOpenOneStage) {
     Phone().Run([](Driver& game) {
         Assets::Register<Game::Level::AdventureLevelMapSO>("Level/SunnyShore1.asset", [] {
             return Game::Level::AdventureLevelMapSO::Parse(Json::parse(R"({"ground": "Sunny Shore", "zones": [
-                {"stage": 1, "at": [12, 0], "board": "KiteFullOpen", "key": [2, 2]},
+                {"stage": 1, "at": [12, 0], "board": "GemSidesOpen", "key": [2, 2]},
                 {"stage": 0, "at": [0, 0], "board": "KiteBaseOpen", "key": [0, -0.2]},
                 {"stage": 0, "at": [6, 0], "board": "GemFullOpen", "key": [0, -0.2]}]})"),
                                                            "Twins");
