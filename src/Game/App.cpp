@@ -16,6 +16,8 @@
 #include "Game/Frameworks/Services/ServiceHandler.h"
 #include "Game/GameModes/Adventure/Adventure.h"
 #include "Game/GameModes/HighIQ/HighIQ.h"
+#include "Game/GameModes/DailyChallenge/DailyChallenge.h"
+#include "Game/GameModes/OneLine/OneLine.h"
 #include "Game/GameModes/Packs/Packs.h"
 #include "Game/GameModes/Tormelks/TormelkGameController.h"
 #include "Game/Live/DailyGift/DailyGiftFunctionButton.h"
@@ -122,6 +124,8 @@ void Register() {
     Adventure::Register();
     HighIQ::Register();
     Packs::Register();
+    OneLine::Register();
+    DailyChallenge::Register();
     Sales::Register();
 }
 

@@ -2,6 +2,7 @@
 
 /// The places from which a rewarded advertisement is asked for.
 namespace AdPlacementKey {
+inline constexpr auto DailyChallenge = "daily_challenge";
 inline constexpr auto SkipRound = "skip_round_ad";
 inline constexpr auto SmartRaceBonusReward = "smartrace_bonusreward";
 inline constexpr auto MultiplyRewardEndGameX2 = "x2_reward";

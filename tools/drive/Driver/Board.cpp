@@ -1,6 +1,8 @@
 #include "Driver/Board.h"
 
 #include "Driver/Adventure.h"
+#include "Driver/DailyChallenge.h"
+#include "Driver/OneLine.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/UI/Input.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -38,6 +40,8 @@ struct ModeDriver {
 ModeDriver DriverOf(EGameMode mode) {
     switch (mode) {
         case EGameMode::Adventure: return {Adventure::Describe, Adventure::Solve};
+        case EGameMode::DailyChallenge: return {DailyChallenge::Describe, DailyChallenge::Solve};
+        case EGameMode::OneLine: return {OneLine::Describe, OneLine::Solve};
         default: return {};
     }
 }

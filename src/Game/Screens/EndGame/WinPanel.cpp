@@ -145,9 +145,7 @@ Task<> WinPanel::ClaimBonusReward(int multiplier) {
     if (!co_await Service::Get<Service::AdService>().WatchRewardedAd(place) || IsDestroyed()) {
         co_return;
     }
-    for (Reward& reward : rewardPackages) {
-        reward.value *= multiplier;
-    }
+    Multiply(multiplier);
     Game::RewardHandler::SetUnclaimed(session.GameMode, rewardPackages);
     Track(EventBuilder::Create(TrackingEventKey::ENDGAME_REWARD_CLICK, multiplier));
     Sound::Controller::PlayOneShot(ClaimSound);
@@ -156,6 +154,12 @@ Task<> WinPanel::ClaimBonusReward(int multiplier) {
     Look::Bump(rewardPool->Root());
     rewardAdBtn->SetInteract(false);
     OnBonusClaimed();
+}
+
+void WinPanel::Multiply(int multiplier) {
+    for (Reward& reward : rewardPackages) {
+        reward.value *= multiplier;
+    }
 }
 
 void WinPanel::Next() {

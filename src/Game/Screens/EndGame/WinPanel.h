@@ -39,6 +39,7 @@ protected:
     /// The multiplier on offer, or none for no offer.
     virtual Task<std::optional<int>> ChooseMultiplier();
     int RollMultiplier() const;
+    virtual void Multiply(int multiplier);
     virtual void OnBonusClaimed() {}
     /// As the payout starts.
     virtual void OnLeaving() {}
