@@ -51,7 +51,8 @@ TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replay, EveryLevel,
-                         testing::Combine(testing::Values(EGameMode::Normal, EGameMode::HighIQ, EGameMode::Adventure),
+                         testing::Combine(testing::Values(EGameMode::Normal, EGameMode::HighIQ, EGameMode::Adventure,
+                                                          EGameMode::OneLine, EGameMode::DailyChallenge),
                                           testing::Range(0, Shares)),
                          [](const auto& each) {
                              return fmt::format("{}_{}", EnumName(std::get<0>(each.param)), std::get<1>(each.param));

@@ -15,7 +15,9 @@ using Drive::Driver;
 
 constexpr int Price = 20;
 
-bool IsFinished(int day) { return PlayerSave().dailyChallengeData.IsChallengeFinished(day); }
+bool IsFinished(int day) {
+    return PlayerSave().dailyChallengeData.IsChallengeFinished(day);
+}
 
 /// With the month's first days finished.
 void OpenCalendar(Driver& game, int finishedDays = 0) {
@@ -104,8 +106,15 @@ TEST(DailyChallenge, AnEarlierDayIsLostReplayedAndKeptThroughAKillUntilTheMonthE
 }
 
 TEST(DailyChallenge, TheCalendarPutsTodayUnderItsWeekdayAndOffersNoLaterDay) {
-    const struct { const char* date; const char* title; int day; const char* weekday; } cases[] = {
-        {"2027-05-01", "May,2027", 1, "Sat"}, {"2027-05-31", "May,2027", 31, "Mon"}, {"2028-02-29", "February,2028", 29, "Tue"},
+    const struct {
+        const char* date;
+        const char* title;
+        int day;
+        const char* weekday;
+    } cases[] = {
+        {"2027-05-01", "May,2027", 1, "Sat"},
+        {"2027-05-31", "May,2027", 31, "Mon"},
+        {"2028-02-29", "February,2028", 29, "Tue"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.date);
@@ -117,7 +126,8 @@ TEST(DailyChallenge, TheCalendarPutsTodayUnderItsWeekdayAndOffersNoLaterDay) {
             EXPECT_TRUE(game.Shows(fmt::format("Play day {} now", each.day)));
             EXPECT_FALSE(game.FindButton(fmt::format("Day{}", each.day + 1)));
             const auto texts = game.Texts();
-            EXPECT_NEAR(game.FindButton(fmt::format("Day{}", each.day)).value().pixels.Centre().x, std::ranges::find(texts, each.weekday, &Drive::SeenText::text)->pixels.Centre().x, 2);
+            EXPECT_NEAR(game.FindButton(fmt::format("Day{}", each.day)).value().pixels.Centre().x,
+                        std::ranges::find(texts, each.weekday, &Drive::SeenText::text)->pixels.Centre().x, 2);
         });
     }
 }
@@ -138,11 +148,32 @@ TEST(DailyChallenge, AGiftPaysOnceItsMedalsAreWonAndOnlyOnce) {
 }
 
 const ScreenCases screens{
-    {"DailyChallengePanel", [](Driver& game) { OpenCalendar(game, 9); game.Tap("Gift2"); game.Wait(2); }},
-    {"DailyChallengePanel_SixWeeks", [](Driver& game) { UntilSaveLoaded(game); TimeManager::SetCheatSecond(36 * 24 * 3600); OpenCalendar(game, 2); game.Tap("Day12"); }},
+    {"DailyChallengePanel",
+     [](Driver& game) {
+         OpenCalendar(game, 9);
+         game.Tap("Gift2");
+         game.Wait(2);
+     }},
+    {"DailyChallengePanel_SixWeeks",
+     [](Driver& game) {
+         UntilSaveLoaded(game);
+         TimeManager::SetCheatSecond(36 * 24 * 3600);
+         OpenCalendar(game, 2);
+         game.Tap("Day12");
+     }},
     {"DailyChallengeGameTutPanel", [](Driver& game) { CatchUp(game, "Day1"); }, "Ok"},
-    {"DailyChallengeGamePanel", [](Driver& game) { CatchUp(game, "Day20"); UntilRoundStarts(game); }, ScreenCase::Never},
-    {"DailyChallengeEndGamePanel", [](Driver& game) { PayForToday(game); Win(game); }, "Home"},
+    {"DailyChallengeGamePanel",
+     [](Driver& game) {
+         CatchUp(game, "Day20");
+         UntilRoundStarts(game);
+     },
+     ScreenCase::Never},
+    {"DailyChallengeEndGamePanel",
+     [](Driver& game) {
+         PayForToday(game);
+         Win(game);
+     },
+     "Home"},
 };
 
 }  // namespace

@@ -18,9 +18,15 @@ using Drive::OneLine::Draw;
 using Game::EGameMode;
 using namespace Game::OneLine;
 
-int& LevelsWon() { return PlayerSave().playData.GetData(EGameMode::OneLine).level; }
-OneLineLevelMap& Map() { return *Scenes::Find<OneLineLevelMap>(); }
-Ref<Node> StrokeEnd() { return Scenes::Find<OneLineLogicHandler>()->CurrentNode; }
+int& LevelsWon() {
+    return PlayerSave().playData.GetData(EGameMode::OneLine).level;
+}
+OneLineLevelMap& Map() {
+    return *Scenes::Find<OneLineLevelMap>();
+}
+Ref<Node> StrokeEnd() {
+    return Scenes::Find<OneLineLogicHandler>()->CurrentNode;
+}
 
 void Enter(Driver& game, int won) {
     SetConfig("OneLine_UnlockTier", "3,3,3,3,3,3");
@@ -34,7 +40,7 @@ void Enter(Driver& game, int won) {
 }
 
 bool ShowsHand() {
-    const Object* hand = Scenes::World().Find("HandTut");
+    const Object* hand = Scenes::World().Find("Hand");
     return hand && hand->IsActive();
 }
 
@@ -62,7 +68,9 @@ TEST(OneLine, ArrowsAndCountsLimitTheStrokeAndAReplayClearsIt) {
         Enter(game, 17);
         const auto endsOf = [](bool (*isWanted)(const Ref<Path>&)) {
             const Ref<Path> path = *std::ranges::find_if(Map().paths, isWanted);
-            const auto index = [](Ref<Node> node) { return static_cast<int>(std::ranges::find(Map().nodes, node) - Map().nodes.begin()); };
+            const auto index = [](Ref<Node> node) {
+                return static_cast<int>(std::ranges::find(Map().nodes, node) - Map().nodes.begin());
+            };
             return std::pair(index(path->first), index(path->last));
         };
         const auto [tail, head] = endsOf([](const Ref<Path>& path) { return path->oneWayOnly; });
@@ -101,24 +109,31 @@ TEST(OneLine, IsLostToTheClockAndEndsAfterItsLastFigure) {
 }
 
 TEST(OneLine, ABadFigureIsRefusedWithItsReason) {
-    const struct { const char* paths; const char* solution; const char* reason; } cases[] = {
-        {"A-B B-C", "A B", "leaves out B-C"},
-        {"A-B*2", "A B", "leaves out A-B"},
-        {"A>B", "B A", "no way from B to A"},
-        {"A-B", "A B A", "no way from B to A"},
-        {"A-D", "A D", "B is in the way"},
-        {"A-X", "A", "no node 'X'"},
+    const struct {
+        const char* paths;
+        const char* solution;
+        const char* reason;
+    } cases[] = {
+        {"A-B B-C", "A B", "leaves out B-C"}, {"A-B*2", "A B", "leaves out A-B"},
+        {"A>B", "B A", "no way from B to A"}, {"A-B", "A B A", "no way from B to A"},
+        {"A-D", "A D", "B is in the way"},    {"A-X", "A", "no node 'X'"},
         {"A-B*0", "A B", "is no path"},
     };
     for (const auto& [paths, solution, reason] : cases) {
         Json json = Json::parse(R"({"nodes": {"A": [0, 0], "B": [1, 0], "C": [1, 1], "D": [2, 0]}})");
         json.update({{"paths", paths}, {"solution", solution}});
-        EXPECT_THAT([&] { Figure::Parse(json); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+        EXPECT_THAT([&] { Figure::Parse(json); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
     }
 }
 
 const ScreenCases screens{
-    {"OneLine_GamePanel", [](Driver& game) { Enter(game, 28); Draw(game, {Map().solution.begin(), Map().solution.begin() + 12}); }, ScreenCase::Never},
+    {"OneLine_GamePanel",
+     [](Driver& game) {
+         Enter(game, 28);
+         Draw(game, {Map().solution.begin(), Map().solution.begin() + 12});
+     },
+     ScreenCase::Never},
 };
 
 }  // namespace

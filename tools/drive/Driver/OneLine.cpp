@@ -12,7 +12,9 @@ using Game::OneLine::OneLineLevelMap;
 
 constexpr int FramesPerPath = 6;
 
-const OneLineLevelMap& CurrentMap() { return dynamic_cast<OneLineLevelMap&>(*RunningLevel().LevelSpawner().CurrentLevelMap()); }
+const OneLineLevelMap& CurrentMap() {
+    return dynamic_cast<OneLineLevelMap&>(*RunningLevel().LevelSpawner().CurrentLevelMap());
+}
 
 }  // namespace
 
@@ -24,13 +26,18 @@ Json Describe() {
         pieces["nodes"].push_back(entry);
     }
     for (const auto& path : CurrentMap().paths) {
-        pieces["paths"].push_back({{"from", path->first->Root().name}, {"to", path->last->Root().name}, {"oneWay", path->oneWayOnly}, {"left", path->maxTravelCount - path->travelCount}});
+        pieces["paths"].push_back({{"from", path->first->Root().name},
+                                   {"to", path->last->Root().name},
+                                   {"oneWay", path->oneWayOnly},
+                                   {"left", path->maxTravelCount - path->travelCount}});
     }
     return pieces;
 }
 
 void Draw(Driver& game, const std::vector<int>& nodes, float pauseSeconds) {
-    const auto place = [&](std::size_t step) { return Driver::ToPixels(CurrentMap().nodes.at(nodes.at(step))->GetPosition()); };
+    const auto place = [&](std::size_t step) {
+        return Driver::ToPixels(CurrentMap().nodes.at(nodes.at(step))->GetPosition());
+    };
     game.Press(place(0));
     for (std::size_t step = 1; step < nodes.size(); ++step) {
         game.Wait(pauseSeconds);
@@ -41,6 +48,8 @@ void Draw(Driver& game, const std::vector<int>& nodes, float pauseSeconds) {
     game.Release();
 }
 
-void Solve(Driver& game, float pauseSeconds) { Draw(game, std::vector(CurrentMap().solution), pauseSeconds); }
+void Solve(Driver& game, float pauseSeconds) {
+    Draw(game, std::vector(CurrentMap().solution), pauseSeconds);
+}
 
 }  // namespace Drive::OneLine

@@ -15,7 +15,9 @@ constexpr Vec2 TrackSize{660, 44};
 /// The gifts are spread over the shortest month.
 constexpr float MedalsAcrossTrack = 28;
 
-int Medals() { return PlayerSave().resourceData.Get(EResource::ChallengeToken); }
+int Medals() {
+    return PlayerSave().resourceData.Get(EResource::ChallengeToken);
+}
 
 }  // namespace
 
@@ -30,8 +32,11 @@ void ChallengeGiftLevelSlot::Layout(const DailyChallengeEntity& entity) {
 }
 
 ChallengeGiftLevelSlot::EGiftState ChallengeGiftLevelSlot::State() const {
-    if (Medals() < dailyChallengeEntity.level) { return EGiftState::Locked; }
-    return PlayerSave().dailyChallengeData.Get(dailyChallengeEntity.index).isClaimed ? EGiftState::Claimed : EGiftState::Ready;
+    if (Medals() < dailyChallengeEntity.level) {
+        return EGiftState::Locked;
+    }
+    return PlayerSave().dailyChallengeData.Get(dailyChallengeEntity.index).isClaimed ? EGiftState::Claimed
+                                                                                     : EGiftState::Ready;
 }
 
 void ChallengeGiftLevelSlot::Refresh() {
@@ -42,7 +47,9 @@ void ChallengeGiftLevelSlot::Refresh() {
 
 void ChallengeGiftLevelSlot::Select() {
     const std::vector<Reward> rewards = Game::RewardHandler::GetRewards(dailyChallengeEntity.rewards);
-    if (State() != EGiftState::Ready) { return QuickRewardViewPopUp::Open(rewards, Root()); }
+    if (State() != EGiftState::Ready) {
+        return QuickRewardViewPopUp::Open(rewards, Root());
+    }
     Game::RewardHandler::GrantRewards(rewards, Root());
     PlayerSave().dailyChallengeData.Get(dailyChallengeEntity.index).isClaimed = true;
     Service::PlayerDataService::Save();
@@ -58,14 +65,17 @@ void ChallengeGiftProgress::Layout() {
 }
 
 void ChallengeGiftProgress::SetUp(int totalDayOfThisMonth) {
-    const auto refresh = [this, totalDayOfThisMonth] { progressBar->fillAmount = static_cast<float>(Medals()) / static_cast<float>(totalDayOfThisMonth); };
+    const auto refresh = [this, totalDayOfThisMonth] {
+        progressBar->fillAmount = static_cast<float>(Medals()) / static_cast<float>(totalDayOfThisMonth);
+    };
     refresh();
     PlayerSave().resourceData.onUpdated.Add(this, [refresh](EResource, int, int) { refresh(); });
     for (const auto& [index, entity] : Service::DatabaseService::DailyChallengeTable().Dictionary) {
         if (!entity.rewards.empty()) {
             Look::BareButton(*track, fmt::format("Gift{}", entity.level), {Look::Size::Target, 170})
                 .At(Anchor::Left, {TrackSize.x * static_cast<float>(entity.level) / MedalsAcrossTrack, 48})
-                .Add<ChallengeGiftLevelSlot>().Layout(entity);
+                .Add<ChallengeGiftLevelSlot>()
+                .Layout(entity);
         }
     }
 }

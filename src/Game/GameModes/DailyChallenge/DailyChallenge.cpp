@@ -20,8 +20,13 @@ using UI::PanelManager;
 class DailyChallengeGameController final : public ChallengeGameController {
     int Day() const { return Session->CurrentLevel + 1; }
 
-    Task<> ShowGamePanel() override { co_await PanelManager::Open<DailyChallengeGamePanel>(UI::Key::DailyChallengeGamePanel, Day()); }
-    Task<> ShowEndGame() override { co_await PanelManager::Open<DailyChallengeEndGamePanel>(UI::Key::DailyChallengeEndGamePanel, *Session, Stars, LevelRewards()); }
+    Task<> ShowGamePanel() override {
+        co_await PanelManager::Open<DailyChallengeGamePanel>(UI::Key::DailyChallengeGamePanel, Day());
+    }
+    Task<> ShowEndGame() override {
+        co_await PanelManager::Open<DailyChallengeEndGamePanel>(UI::Key::DailyChallengeEndGamePanel, *Session, Stars,
+                                                                LevelRewards());
+    }
     void SaveProgress() override {
         PlayerSave().dailyChallengeData.FinishDay(Day());
         Service::PlayerDataService::Save();
@@ -48,7 +53,11 @@ void Register() {
         root.Add<TemplateLevelSpawner>();
         root.Add<Tormelk::ObjectSelectionHandler>();
     });
-    HomePanel::AddButton<DailyChallengeFunctionButton>(HomePanel::Side::Right, 5, {.name = "DailyChallenge", .icon = "modes/daily_challenge", .caption = "Challenge", .unlockLevel = ConfigValue("DailyChallenge_UnlockLevel")});
+    HomePanel::AddButton<DailyChallengeFunctionButton>(HomePanel::Side::Right, 5,
+                                                       {.name = "DailyChallenge",
+                                                        .icon = "modes/daily_challenge",
+                                                        .caption = "Challenge",
+                                                        .unlockLevel = ConfigValue("DailyChallenge_UnlockLevel")});
 }
 
 }  // namespace Game::DailyChallenge

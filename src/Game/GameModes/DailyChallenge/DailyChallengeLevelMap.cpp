@@ -22,12 +22,18 @@ using Tormelk::Config::BoardArea;
 /// From hole to hole, in world units.
 constexpr float Pitch = 0.78f;
 
-Look::Tone MaterialOf(int colorID) { return Controller::Instance->gameController->gameModeData->GetBlockMaterial(colorID); }
+Look::Tone MaterialOf(int colorID) {
+    return Controller::Instance->gameController->gameModeData->GetBlockMaterial(colorID);
+}
 
 template <class Piece>
-Piece& Spawn(Object& parent) { return Assets::Load<Engine::Prefab>(Piece::Address)->Instantiate(parent).template Require<Piece>(); }
+Piece& Spawn(Object& parent) {
+    return Assets::Load<Engine::Prefab>(Piece::Address)->Instantiate(parent).template Require<Piece>();
+}
 
-bool IsMisplaced(const Ref<Bolt>& bolt) { return bolt->ID != bolt->connectedHole->ID; }
+bool IsMisplaced(const Ref<Bolt>& bolt) {
+    return bolt->ID != bolt->connectedHole->ID;
+}
 
 }  // namespace
 
@@ -36,14 +42,22 @@ std::vector<PinChallenge> PinChallenge::ParseAll(const Json& json) {
     std::vector<PinChallenge> pins;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const Vec2 size{static_cast<float>(rows[row].size()), static_cast<float>(rows.size())};
-        if (size.x * Pitch > BoardArea.Size().x || size.y * Pitch > BoardArea.Size().y) { Fail("row {} does not fit on the board", row + 1); }
-        if (rows[row].find_first_not_of(".0123456789") != std::string::npos) { Fail("row {} holds more than digits and dots", row + 1); }
+        if (size.x * Pitch > BoardArea.Size().x || size.y * Pitch > BoardArea.Size().y) {
+            Fail("row {} does not fit on the board", row + 1);
+        }
+        if (rows[row].find_first_not_of(".0123456789") != std::string::npos) {
+            Fail("row {} holds more than digits and dots", row + 1);
+        }
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
             const Vec2 cell = Vec2{static_cast<float>(column), static_cast<float>(row)} - (size - Vec2::All(1)) / 2;
-            if (rows[row][column] != '.') { pins.push_back({BoardArea.Centre() + cell * Vec2{Pitch, -Pitch}, rows[row][column] - '0'}); }
+            if (rows[row][column] != '.') {
+                pins.push_back({BoardArea.Centre() + cell * Vec2{Pitch, -Pitch}, rows[row][column] - '0'});
+            }
         }
     }
-    if (pins.size() < 2) { Fail("a mosaic needs two holes at least"); }
+    if (pins.size() < 2) {
+        Fail("a mosaic needs two holes at least");
+    }
     return pins;
 }
 
@@ -63,7 +77,9 @@ Task<> DailyChallengeLevelMap::SetUp() {
     }
     co_await NextFrame(WhileAlive());
     colors = ScriptExtension::Shuffle(colors);
-    for (std::size_t index = 0; index + 1 < holes.size(); ++index) { ApplyBolt(*holes[index], colors[index]); }
+    for (std::size_t index = 0; index + 1 < holes.size(); ++index) {
+        ApplyBolt(*holes[index], colors[index]);
+    }
 }
 
 void DailyChallengeLevelMap::SpawnHoleOnBoard(const PinChallenge& pin) {
@@ -97,9 +113,13 @@ void DailyChallengeLevelMap::OnBoltAttached(Bolt& bolt, HoleSpot& hole) {
         Sound::Controller::PlayOneShot("block_collected");
         Effect::Play(ResourceToken::ArrivalSparkle, hole.GetPosition());
     }
-    if (std::ranges::none_of(bolts, IsMisplaced)) { OnCleared(); }
+    if (std::ranges::none_of(bolts, IsMisplaced)) {
+        OnCleared();
+    }
 }
 
-void DailyChallengeLevelMap::OnCleared() { Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None); }
+void DailyChallengeLevelMap::OnCleared() {
+    Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None);
+}
 
 }  // namespace Game::DailyChallenge

@@ -15,16 +15,21 @@ namespace {
 using Look::Text;
 using Look::Tone;
 
-constexpr std::array MONTHS{"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
+constexpr std::array MONTHS{"January", "February", "March",     "April",   "May",      "June",
+                            "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array Weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr int DaysPerWeek = 7;
 constexpr Vec2 CellSize{116, 110};
 constexpr float ColumnPitch = 128;
 constexpr float GridHeight = 700;
 
-float ColumnX(int column) { return ColumnPitch * static_cast<float>(column - DaysPerWeek / 2); }
+float ColumnX(int column) {
+    return ColumnPitch * static_cast<float>(column - DaysPerWeek / 2);
+}
 
-bool IsFinished(int day) { return PlayerSave().dailyChallengeData.IsChallengeFinished(day); }
+bool IsFinished(int day) {
+    return PlayerSave().dailyChallengeData.IsChallengeFinished(day);
+}
 
 }  // namespace
 
@@ -38,14 +43,15 @@ void DailyChallengePanel::Layout() {
     const auto card = Look::Card(page, {Look::Size::PageContent, 950}, Tone::Orange);
     dateText = Look::Label(card, "", Text::CardHeading).At(Anchor::Top, {0, -84});
     for (int column = 0; column < DaysPerWeek; ++column) {
-        Look::Label(card, Weekdays[column], Text::CardSmall, {ColumnPitch, 56}).At(Anchor::Top, {ColumnX(column), -160});
+        Look::Label(card, Weekdays[column], Text::CardSmall, {ColumnPitch, 56})
+            .At(Anchor::Top, {ColumnX(column), -160});
     }
     grid = Look::Box(card, {DaysPerWeek * ColumnPitch, GridHeight}).At({0, -70});
     selection = Look::Surface(*grid, CellSize + Vec2::All(18), Look::Colors::Ink, 40).Hidden();
 
-    const auto offer = Look::Row(page);
-    adText = Look::Label(offer, "", Text::Heading, {540, Look::Size::HalfButton.y});
-    buttons = Game::PaymentRow::Build(offer, AdPlacementKey::DailyChallenge);
+    const auto offer = Look::Box(page, {Look::Size::PageContent, Look::Size::HalfButton.y});
+    adText = Look::Label(offer, "", Text::Heading, {540, Look::Size::HalfButton.y}).At({-210, 0});
+    buttons = Game::PaymentRow::Build(offer, AdPlacementKey::DailyChallenge).At({290, 0});
 }
 
 void DailyChallengePanel::SetUp() {
@@ -58,7 +64,8 @@ void DailyChallengePanel::SetUp() {
     dateText->SetText(fmt::format("{},{}", MONTHS.at(now.Month() - 1), now.Year()));
     for (int day = 1; day <= totalDayOfThisMonth; ++day) {
         const auto [row, column] = std::div(firstWeekday + day - 1, DaysPerWeek);
-        AddDay(day, now.Day(), {ColumnX(column), GridHeight * (0.5f - (static_cast<float>(row) + 0.5f) / static_cast<float>(weeks))});
+        AddDay(day, now.Day(),
+               {ColumnX(column), GridHeight * (0.5f - (static_cast<float>(row) + 0.5f) / static_cast<float>(weeks))});
     }
     gifts->SetUp(totalDayOfThisMonth);
     OnTodaySelected(now.Day());
@@ -68,20 +75,30 @@ void DailyChallengePanel::SetUp() {
 void DailyChallengePanel::AddDay(int day, int today, Vec2 position) {
     dayPositions[day] = position;
     if (day > today) {
-        Look::Label(Look::Well(*grid, CellSize).At(position), std::to_string(day), Text::CardBody, CellSize)->color = Look::Colors::FaintInk;
+        Look::Label(Look::Well(*grid, CellSize).At(position), std::to_string(day), Text::CardBody, CellSize)->color =
+            Look::Colors::FaintInk;
         return;
     }
     const bool isFinished = IsFinished(day);
     const Tone tone = isFinished ? Tone::Green : day == today ? Tone::Orange : Tone::Blue;
-    const auto slot = Look::Button(*grid, fmt::format("Day{}", day), isFinished ? "" : std::to_string(day), tone, CellSize).At(position).WithoutCoolDown();
+    const auto slot =
+        Look::Button(*grid, fmt::format("Day{}", day), isFinished ? "" : std::to_string(day), tone, CellSize)
+            .At(position)
+            .WithoutCoolDown();
     slot.label->Root().Stretch({0, 0, 0, 10});
     slot.OnClick(this, [this, day, today] { day == today ? OnTodaySelected(day) : Offer(day, EPaymentMethod::Ad, 1); });
-    if (isFinished) { Look::Icon(slot, "items/medal", 92); } else if (day == today) { Look::Badge(slot); }
+    if (isFinished) {
+        Look::Icon(slot, "items/medal", 92);
+    } else if (day == today) {
+        Look::Badge(slot);
+    }
 }
 
 void DailyChallengePanel::OnTodaySelected(int day) {
     const std::optional<EPaymentMethod> method = ParseEnum<EPaymentMethod>(PayMethod.GetString());
-    if (!method) { Log::Info("{} names no payment method, so today's challenge takes an advertisement", PayMethod.key); }
+    if (!method) {
+        Log::Info("{} names no payment method, so today's challenge takes an advertisement", PayMethod.key);
+    }
     Offer(day, method.value_or(EPaymentMethod::Ad), method ? PayPrice.GetInt() : 1);
 }
 
@@ -93,7 +110,11 @@ void DailyChallengePanel::Offer(int day, EPaymentMethod method, int price) {
         return QuickNoticePopUp::Open("Challenge is already finished");
     }
     adText->SetText(fmt::format("Play day {} now", day));
-    buttons->Add(method, price, [self = Ref(this), day](DataManagement::EResource) { if (self) { self->OnPurchased(day); } });
+    buttons->Add(method, price, [self = Ref(this), day](DataManagement::EResource) {
+        if (self) {
+            self->OnPurchased(day);
+        }
+    });
 }
 
 void DailyChallengePanel::OnPurchased(int day) {

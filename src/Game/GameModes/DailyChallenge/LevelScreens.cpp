@@ -16,15 +16,19 @@ void DailyChallengeGamePanel::SetUp(int day) {
 
 void DailyChallengeGamePanel::Layout() {
     using enum Game::EGameAction;
-    Object& screen = GamePanel::Layout({.actions = {Replay, GetMoreTime}, .showsStage = false, .countsBlocks = false, .offersSkip = false});
+    Object& screen = GamePanel::Layout(
+        {.actions = {Replay, GetMoreTime}, .showsStage = false, .countsBlocks = false, .offersSkip = false});
     dayText = Look::Label(screen, "", Text::Title, {380, 100}).At(Anchor::Top, {0, -62});
-    Look::Label(screen, Game::Controller::Instance->gameController->gameModeData->title, Text::Body, {380, 60}).At(Anchor::Top, {0, -142});
+    Look::Label(screen, Game::Controller::Instance->gameController->gameModeData->title, Text::Body, {380, 60})
+        .At(Anchor::Top, {0, -142});
 }
 
 void DailyChallengeGameTutPanel::Layout() {
     const auto card = Look::PopUp(*this, "How to Play", {.ribbon = Tone::Orange});
     const auto example = Look::Well(card, {Look::Size::Content, 320});
-    const auto pin = [&](float x, Tone washer) { return Look::Icon(example, Look::Toned("daily/washer", washer), 220).At({x, 0}); };
+    const auto pin = [&](float x, Tone washer) {
+        return Look::Icon(example, Look::Toned("daily/washer", washer), 220).At({x, 0});
+    };
     Look::Icon(pin(-220, Tone::Blue), Look::Toned("daily/bolt", Tone::Red), 125);
     Look::Sway(Look::Icon(example, "one_line/arrow", 140));
     pin(220, Tone::Red);
@@ -51,8 +55,12 @@ void DailyChallengeEndGamePanel::SetUp(const Game::LevelSession& won, int stars,
     onNext = [] { Game::Controller::LoadMenuScene().Forget(); };
 }
 
-void DailyChallengeEndGamePanel::Layout() { AddButtons(AddCard("Challenge Done!")); }
+void DailyChallengeEndGamePanel::Layout() {
+    AddButtons(AddCard("Challenge Done!"));
+}
 
 void DailyChallengeEndGamePanel::Multiply(int multiplier) {
-    if (!rewardPackages.empty()) { rewardPackages.front().value *= multiplier; }
+    if (!rewardPackages.empty()) {
+        rewardPackages.front().value *= multiplier;
+    }
 }

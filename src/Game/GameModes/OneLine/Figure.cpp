@@ -10,7 +10,9 @@ namespace {
 
 int NodeNamed(const Figure& figure, std::string_view name) {
     const auto found = std::ranges::find(figure.nodes, name, &Figure::NodeData::name);
-    if (found == figure.nodes.end()) { Fail("there is no node '{}'", name); }
+    if (found == figure.nodes.end()) {
+        Fail("there is no node '{}'", name);
+    }
     return static_cast<int>(found - figure.nodes.begin());
 }
 
@@ -20,7 +22,9 @@ Figure::PathData ParsePath(const Figure& figure, const std::string& text) {
     const std::vector<std::string> parts = Split(text, '*');
     const std::vector<std::string> ends = Split(parts.front(), isOneWay ? '>' : '-');
     const int travels = parts.size() == 1 ? 1 : ParseInt(parts[1]).value_or(0);
-    if (parts.size() > 2 || ends.size() != 2 || ends[0] == ends[1] || travels < 1) { Fail("'{}' is no path", text); }
+    if (parts.size() > 2 || ends.size() != 2 || ends[0] == ends[1] || travels < 1) {
+        Fail("'{}' is no path", text);
+    }
     return {NodeNamed(figure, ends[0]), NodeNamed(figure, ends[1]), isOneWay, travels};
 }
 
@@ -31,11 +35,14 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 
 void CheckLayout(const Figure& figure) {
     for (const Figure::NodeData& node : figure.nodes) {
-        if (!Tormelk::Config::BoardArea.Contains(node.position)) { Fail("the node {} is off the board", node.name); }
+        if (!Tormelk::Config::BoardArea.Contains(node.position)) {
+            Fail("the node {} is off the board", node.name);
+        }
         for (const Figure::PathData& path : figure.paths) {
             const Figure::NodeData& first = figure.nodes[path.first];
             const Figure::NodeData& last = figure.nodes[path.last];
-            if (&node != &first && &node != &last && DistanceToSegment(node.position, first.position, last.position) <= Figure::NodeRadius) {
+            if (&node != &first && &node != &last &&
+                DistanceToSegment(node.position, first.position, last.position) <= Figure::NodeRadius) {
                 Fail("the node {} is in the way from {} to {}", node.name, first.name, last.name);
             }
         }
@@ -47,20 +54,34 @@ void CheckSolution(const Figure& figure) {
     for (std::size_t step = 1; step < figure.solution.size(); ++step) {
         const int from = figure.solution[step - 1];
         const int to = figure.solution[step];
-        const auto path = std::ranges::find_if(left, [&](const Figure::PathData& each) { return each.Leads(from, to); });
-        if (path == left.end()) { Fail("the solution finds no way from {} to {}", figure.nodes[from].name, figure.nodes[to].name); }
-        if (--path->maxTravelCount == 0) { left.erase(path); }
+        const auto path =
+            std::ranges::find_if(left, [&](const Figure::PathData& each) { return each.Leads(from, to); });
+        if (path == left.end()) {
+            Fail("the solution finds no way from {} to {}", figure.nodes[from].name, figure.nodes[to].name);
+        }
+        if (--path->maxTravelCount == 0) {
+            left.erase(path);
+        }
     }
-    if (!left.empty()) { Fail("the solution leaves out {}-{}", figure.nodes[left.front().first].name, figure.nodes[left.front().last].name); }
+    if (!left.empty()) {
+        Fail("the solution leaves out {}-{}", figure.nodes[left.front().first].name,
+             figure.nodes[left.front().last].name);
+    }
 }
 
 }  // namespace
 
 Figure Figure::Parse(const Json& json) {
     Figure figure;
-    for (const auto& [name, place] : json.at("nodes").items()) { figure.nodes.push_back({name, {place.at(0), place.at(1)}}); }
-    for (const std::string& path : Split(json.at("paths").get<std::string>(), ' ')) { figure.paths.push_back(ParsePath(figure, path)); }
-    for (const std::string& name : Split(json.at("solution").get<std::string>(), ' ')) { figure.solution.push_back(NodeNamed(figure, name)); }
+    for (const auto& [name, place] : json.at("nodes").items()) {
+        figure.nodes.push_back({name, {place.at(0), place.at(1)}});
+    }
+    for (const std::string& path : Split(json.at("paths").get<std::string>(), ' ')) {
+        figure.paths.push_back(ParsePath(figure, path));
+    }
+    for (const std::string& name : Split(json.at("solution").get<std::string>(), ' ')) {
+        figure.solution.push_back(NodeNamed(figure, name));
+    }
     CheckLayout(figure);
     CheckSolution(figure);
     return figure;

@@ -19,7 +19,9 @@ struct Figure {
         bool oneWayOnly = false;
         int maxTravelCount = 1;
 
-        bool Leads(int from, int to) const { return (first == from && last == to) || (!oneWayOnly && first == to && last == from); }
+        bool Leads(int from, int to) const {
+            return (first == from && last == to) || (!oneWayOnly && first == to && last == from);
+        }
     };
 
     std::vector<NodeData> nodes;

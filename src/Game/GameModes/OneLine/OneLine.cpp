@@ -21,7 +21,11 @@ void Register() {
     TemplateLevelSpawner::RegisterLevels("levels/oneline", [](const Json& json) -> Engine::Template {
         return [figure = Figure::Parse(json)](Object& root) { root.Add<OneLineLevelMap>().Layout(figure); };
     });
-    UI::RegisterScreen<GamePanel>(UI::Key::OneLine_GamePanel, HudParts{.actions = {EGameAction::Replay, EGameAction::SkipLevel}, .showsRounds = false, .countsBlocks = false, .offersSkip = false});
+    UI::RegisterScreen<GamePanel>(UI::Key::OneLine_GamePanel,
+                                  HudParts{.actions = {EGameAction::Replay, EGameAction::SkipLevel},
+                                           .showsRounds = false,
+                                           .countsBlocks = false,
+                                           .offersSkip = false});
     Assets::RegisterTemplate("GameMode/OneLineGameController.prefab", [](Object& root) {
         root.SetActive(false);
         root.Add<OneLineGameController>().gameTut = root.Add<OneLineGameTut>();

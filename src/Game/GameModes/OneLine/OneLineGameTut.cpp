@@ -25,7 +25,8 @@ Task<> OneLineGameTut::Start() {
     });
     Messenger::AddListener<EventKey::OnLineCreated>(this, [this](LineHandler&) { Complete(); });
     Messenger::AddListener<EventKey::OnLevelPrepared>(this, [this] { Complete(); });
-    Messenger::AddListener<EventKey::OnGameFinished>(this, [this](Game::LevelSession&, bool, ELoseReason) { Complete(); });
+    Messenger::AddListener<EventKey::OnGameFinished>(this,
+                                                     [this](Game::LevelSession&, bool, ELoseReason) { Complete(); });
 }
 
 Task<> OneLineGameTut::Demonstrate(Vec2 from, Vec2 to, CancellationToken token) {

@@ -26,13 +26,17 @@ void OneLineLevelMap::Layout(const Figure& figure) {
 
 Task<> OneLineLevelMap::SetUp() {
     co_await NextFrame(WhileAlive());
-    for (const Ref<Path>& path : paths) { path->SetUp(); }
+    for (const Ref<Path>& path : paths) {
+        path->SetUp();
+    }
     Root().SetActive(true);
 }
 
 void OneLineLevelMap::OnCreate() {
     Messenger::AddListener<EventKey::OnLineCreated>(this, [this](LineHandler&) {
-        if (IsAllNodeConnected()) { Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None); }
+        if (IsAllNodeConnected()) {
+            Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None);
+        }
     });
 }
 

@@ -13,7 +13,9 @@ using Game::OneLine::OneLineLevelMap;
 
 constexpr float Volume = 0.6f;
 
-OneLineLevelMap& MapOf(const Game::OneLine::Node& node) { return *Ref(node.Root().GetInParents<OneLineLevelMap>()); }
+OneLineLevelMap& MapOf(const Game::OneLine::Node& node) {
+    return *Ref(node.Root().GetInParents<OneLineLevelMap>());
+}
 
 }  // namespace
 
@@ -22,15 +24,25 @@ void OneLineLogicHandler::OnCreate() {
     Messenger::AddListener<EventKey::OnNodeTouched>(this, &OneLineLogicHandler::OnNodeTouched);
     Messenger::AddListener<EventKey::OnGamePaused>(this, [this](bool isPaused) { active = !isPaused; });
     Messenger::AddListener<EventKey::OnLevelPrepared>(this, [this] { active = false; });
-    Messenger::AddListener<EventKey::OnGameStart>(this, [this] { active = true; Clear(); });
-    Messenger::AddListener<EventKey::OnGameFinished>(this, [this](Game::LevelSession&, bool, ELoseReason) { active = false; Clear(); });
+    Messenger::AddListener<EventKey::OnGameStart>(this, [this] {
+        active = true;
+        Clear();
+    });
+    Messenger::AddListener<EventKey::OnGameFinished>(this, [this](Game::LevelSession&, bool, ELoseReason) {
+        active = false;
+        Clear();
+    });
 }
 
 void OneLineLogicHandler::OnUpdate() {
     using Engine::Input;
-    if (!CurrentNode) { return; }
+    if (!CurrentNode) {
+        return;
+    }
     const bool isDrawing = active && Input::IsDown() && !Input::IsPressOnScreen();
-    if (!isDrawing && !hasSegment) { return Clear(); }
+    if (!isDrawing && !hasSegment) {
+        return Clear();
+    }
     CurrentNode->SetNotice(!isDrawing);
     CurrentLine->SetCurrentPos(isDrawing ? Input::WorldPosition() : CurrentNode->GetPosition());
 }
@@ -44,7 +56,9 @@ void OneLineLogicHandler::OnNodeSelected(Node& node) {
 
 void OneLineLogicHandler::OnNodeTouched(Node& node) {
     Game::OneLine::Path* path = active && CurrentNode ? MapOf(node).CanConnect(*CurrentNode, node) : nullptr;
-    if (!path) { return; }
+    if (!path) {
+        return;
+    }
     Sound::Controller::PlayAnyOf({"stroke_pluck1", "stroke_pluck2", "stroke_pluck3"}, Volume);
     path->Travel();
     hasSegment = true;
@@ -57,7 +71,9 @@ void OneLineLogicHandler::OnNodeTouched(Node& node) {
 }
 
 void OneLineLogicHandler::RegisterNode(Node& node) {
-    if (CurrentNode) { CurrentNode->SetNotice(false); }
+    if (CurrentNode) {
+        CurrentNode->SetNotice(false);
+    }
     Service::VibrationService::Vibrate(1, 1, false);
     CurrentNode = node;
     CurrentLine = MapOf(node).Root().AddChild("Segment").Add<LineHandler>();

@@ -40,7 +40,9 @@ LineRenderer& AddLine(Object& object, std::vector<Vec2> points, float width, Col
     return line;
 }
 
-Vec2 Within(const Object& object, Vec2 world) { return object.WorldMatrix().Inverse() * world; }
+Vec2 Within(const Object& object, Vec2 world) {
+    return object.WorldMatrix().Inverse() * world;
+}
 
 }  // namespace
 
@@ -54,7 +56,10 @@ void Node::Layout() {
     noticeObj = root.AddChild("Notice");
     noticeObj->SetActive(false);
     noticeObj->Add<SpriteRenderer>("one_line/marker");
-    noticeObj->Add<Engine::Animator>().State("Pulse").Scale(noticeObj, {{0, 0.85f}, {0.4f, 1.15f}, {0.8f, 0.85f}}).Loop();
+    noticeObj->Add<Engine::Animator>()
+        .State("Pulse")
+        .Scale(noticeObj, {{0, 0.85f}, {0.4f, 1.15f}, {0.8f, 0.85f}})
+        .Loop();
     root.AddChild("Shadow").At({0.01f, -0.035f}).Add<SpriteRenderer>("board/bolt_shadow");
     head = root.AddChild("Head");
     auto& skin = head->Add<SpriteRenderer>("board/bolt_steel");
@@ -62,7 +67,9 @@ void Node::Layout() {
     Skins::ShowEquipped(EItemGroupType::Bolt, skin);
 }
 
-void Node::Shake() const { ScriptExtension::Shake(head, 0.2f, 0.04f, 0.03f, {}, WhileAlive()).Forget(); }
+void Node::Shake() const {
+    ScriptExtension::Shake(head, 0.2f, 0.04f, 0.03f, {}, WhileAlive()).Forget();
+}
 
 void TravelInfoView::Layout() {
     Root().sortingGroup = Order::Signs;
@@ -99,18 +106,24 @@ bool Path::IsValid(const Node& a, const Node& b) const {
 
 void Path::Travel() {
     travelCount = std::min(travelCount + 1, maxTravelCount);
-    if (travelView) { travelView->Set(maxTravelCount - travelCount); }
+    if (travelView) {
+        travelView->Set(maxTravelCount - travelCount);
+    }
 }
 
 void LineHandler::SetUp(Node& start) {
     startNode = start;
     const Vec2 point = Within(Root(), start.GetPosition());
-    for (std::size_t index = 0; index < lines.size(); ++index) { lines[index] = AddLine(Root(), {point, point}, StrokeWidths[index]); }
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        lines[index] = AddLine(Root(), {point, point}, StrokeWidths[index]);
+    }
     Paint(Tone::Blue, Order::Loose);
 }
 
 void LineHandler::SetCurrentPos(Vec2 world) {
-    for (const Ref<LineRenderer>& line : lines) { line->points.back() = Within(Root(), world); }
+    for (const Ref<LineRenderer>& line : lines) {
+        line->points.back() = Within(Root(), world);
+    }
 }
 
 void LineHandler::SetLastPoint(Node& node, bool finishesPath) {
