@@ -10,6 +10,7 @@
 #include "Game/Live/Passes/PassButtons.h"
 #include "Game/Live/Passes/PassLadder.h"
 #include "Game/Live/Passes/SeasonViews.h"
+#include "Game/Store/OfferButtons.h"
 #include "Game/Store/PurchaseButton.h"
 
 using Look::Text;
@@ -132,6 +133,10 @@ void PassOfferPanel::Layout(const Pass* pass, std::string_view name) {
     Look::Rays(stage, 320, Look::Colors::White.WithAlpha(0.4f)).At(Anchor::Left, {190, 10});
     Look::Sway(Look::Icon(stage, "passes/ticket", 290).At(Anchor::Left, {190, 10}));
     Look::OutlineFor(*Look::Label(stage, name, Text::Title, {370, 220}).At(Anchor::Right, {-210, 12}), pass->tone);
+    Look::Tag(stage, "", Look::Tone::Grey)
+        .At(Anchor::BottomLeft, {190, 30})
+        .label.Root()
+        .Add<VipPassActiveStateView>(pass->vipToken);
     Look::Label(card, "Climb both tracks and win all this:", Text::CardBody);
     RewardPoolHandler::Build(card, {.slotWidth = 150})->SetUp(pass->TotalRewards());
     SeasonPassOfferView::Build(card, *pass, Look::Size::Button.x);
