@@ -268,6 +268,19 @@ TEST(Adventure, ALostAreaIsReplayedFromItsFirstZoneOrLeftForTheIslands) {
     });
 }
 
+TEST(Adventure, TheHudsReplayIsBoughtAndStartsFromTheFirstZone) {
+    Phone().Run([](Driver& game) {
+        EnterArea(game, 0);
+        Map().UnlockNewZone();
+        SetBalance(EResource::Coin, 60);
+        game.Tap("ReplayAdventure");
+        game.Tap("Coin");
+        game.UntilEvent("OnGameStart");
+        EXPECT_EQ(Map().currentZone, 0);
+        EXPECT_EQ(Balance(EResource::Coin), 10);
+    });
+}
+
 TEST(Adventure, TheSecondWorldCostsOneTicketOnce) {
     Phone phone;
     phone.Run([](Driver& game) {

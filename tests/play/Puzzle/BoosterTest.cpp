@@ -201,6 +201,17 @@ TEST_P(Boosters, AreBoughtEachWayAndUsed) {
 INSTANTIATE_TEST_SUITE_P(, Boosters, testing::ValuesIn(Uses),
                          [](const auto& row) { return std::string(EnumName(row.param.action)); });
 
+TEST(Booster, ARoundIsAlsoSkippedForTickets) {
+    Phone().Run([](Driver& game) {
+        UntilSaveLoaded(game);
+        SetConfig("SkipRound_PlayCount", "0");
+        SetBalance(EResource::Ticket, 9);
+        EnterLevel(game, 3);
+        ExpectNextRound(game, [&] { Pay(game, "Ticket"); }, "SkipRound");
+        EXPECT_EQ(Balance(EResource::Ticket), 7);
+    });
+}
+
 TEST(Booster, ASecondPressCostsNothingAndAnEmptyPurseLeadsToCoins) {
     Phone().Run([](Driver& game) {
         EnterLevel(game, 4);

@@ -1,4 +1,5 @@
 #include "Engine/UI/Input.h"
+#include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
@@ -6,6 +7,7 @@
 #include "Game/Puzzle/SpecialObjects/Bombs.h"
 #include "Game/Puzzle/SpecialObjects/Keys.h"
 #include "support/Boards.h"
+#include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Screens.h"
 
@@ -84,6 +86,30 @@ TEST(MoveBomb, LosesTheLevelWhenDeclinedAndIsDefusedWhenPaidFor) {
         EXPECT_TRUE(board.Move("b", "3"));
         ExpectWin(game);
     });
+}
+
+TEST(MoveBomb, IsAlsoDefusedForCoinsOrAnAdvertisement) {
+    for (const std::string way : {"Coin", "Ad"}) {
+        Phone().Run([&](Driver& game) {
+            TestBoard board(game, Discs("", R"({"type": "MoveBomb", "at": [-1.8, -0.5], "Move": 1})"));
+            board.ReadHelp();
+            // Advertising starts only for a player who has come a little further.
+            PlayerSave().playData.GetData(Game::EGameMode::Normal).level = 5;
+            game.Wait(5);
+            SetBalance(EResource::Coin, 500);
+            board.Move("c", "3");
+            game.Tap(way);
+            if (way == "Ad") {
+                WatchAd(game);
+            }
+            game.UntilScreenGone("ObjectStuckPanel");
+            game.Wait(0.5f);
+            EXPECT_EQ(Balance(EResource::Coin), way == "Ad" ? 500 : 200);
+            EXPECT_TRUE(board.Move("a", "1"));
+            EXPECT_TRUE(board.Move("b", "2"));
+            ExpectWin(game);
+        });
+    }
 }
 
 TEST(MoveBomb, DoesNotGoOffAfterTheMoveThatSpentItHasWonTheRound) {

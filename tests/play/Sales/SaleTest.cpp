@@ -226,6 +226,36 @@ TEST(Sales, AHotDealIsOfferedOnceCountsDownInTheHudAndExpires) {
     });
 }
 
+TEST(Sales, AHotDealSellsFromTheHud) {
+    Phone().Run([](Driver& game) {
+        StartHotDeal(game);
+        game.Tap("Next");
+        UntilRoundStarts(game);
+        game.Tap("Deal");
+        game.Tap("BuyHotDeal");
+        ConfirmPurchase(game);
+        EXPECT_EQ(Balance(EResource::Ticket), 15);
+    });
+}
+
+TEST(Sales, AFlashSaleThatIsNotBoughtExpires) {
+    Phone().Run([](Driver& game) {
+        StartWithSales(game);
+        PlayerSave().progressData.totalWinOfDay = 5;
+        StartLevel(game);
+        game.Tap("Next");
+        UntilRoundStarts(game);
+        game.Tap("Deal");
+        game.UntilScreen("SalePanel");
+        EXPECT_TRUE(game.FindButton("BuyFlashSale1").value().enabled);
+        PassTime(game, 1800);
+        EXPECT_FALSE(game.FindButton("BuyFlashSale1").value().enabled);
+        game.Tap("Close");
+        game.Wait(5);
+        EXPECT_FALSE(game.FindButton("Deal"));
+    });
+}
+
 TEST(Sales, AFlashSaleSellsAndIsTheOnlyOneOfItsDay) {
     Phone phone;
     phone.Run([](Driver& game) {
