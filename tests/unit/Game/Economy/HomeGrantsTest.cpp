@@ -82,14 +82,14 @@ TEST_F(HomeGrants, VipsGetBonusTimeWhenTheyHaveNoneAndOneGiftADay) {
 
 TEST_F(HomeGrants, AnEventsFirstGiftComesOnceAYear) {
     SetConfig("GameTheme", "Christmas");
-    SetConfig("EventFirstReward", "Coin,5");
+    SetConfig("EventFirstReward", "BackGround5,1;Coin,5");
     LoadHome<EventGiftHandler>();
     LoadHome<EventGiftHandler>();
     EXPECT_EQ(PlayerSave().propertyData.GetInt("EventFirstReward_Christmas_2026"), 1);
     SkipTo({2027, 12, 1});
     LoadHome<EventGiftHandler>();
     EXPECT_EQ(StoredBalance(EResource::Coin), 10);
-    EXPECT_EQ(PlayerSave().inventoryData.GetEquip(EItemGroupType::BackGround)->id, "BackGround0");
+    EXPECT_EQ(PlayerSave().inventoryData.GetEquip(EItemGroupType::BackGround)->id, "BackGround5");
 }
 
 /// The parameter says whether a new level starts while the report is still due.
