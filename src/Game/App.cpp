@@ -19,6 +19,8 @@
 #include "Game/GameModes/HighIQ/HighIQ.h"
 #include "Game/GameModes/OneLine/OneLine.h"
 #include "Game/GameModes/Packs/Packs.h"
+#include "Game/GameModes/ReradAro/ReradAro.h"
+#include "Game/GameModes/ScrewColor/ScrewColor.h"
 #include "Game/GameModes/Tormelks/TormelkGameController.h"
 #include "Game/Live/DailyGift/DailyGiftFunctionButton.h"
 #include "Game/Live/GiftCode/GiftCode.h"
@@ -123,6 +125,8 @@ void Register() {
     Tormelks::Register();
     Adventure::Register();
     HighIQ::Register();
+    ReradAro::Register();
+    ScrewColor::Register();
     Packs::Register();
     OneLine::Register();
     DailyChallenge::Register();

@@ -50,12 +50,11 @@ TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Replay, EveryLevel,
-                         testing::Combine(testing::Values(EGameMode::Normal, EGameMode::HighIQ, EGameMode::Adventure,
-                                                          EGameMode::OneLine, EGameMode::DailyChallenge),
-                                          testing::Range(0, Shares)),
-                         [](const auto& each) {
-                             return fmt::format("{}_{}", EnumName(std::get<0>(each.param)), std::get<1>(each.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Replay, EveryLevel,
+    testing::Combine(testing::Values(EGameMode::Normal, EGameMode::HighIQ, EGameMode::Adventure, EGameMode::ReradAro,
+                                     EGameMode::ScrewColor, EGameMode::OneLine, EGameMode::DailyChallenge),
+                     testing::Range(0, Shares)),
+    [](const auto& each) { return fmt::format("{}_{}", EnumName(std::get<0>(each.param)), std::get<1>(each.param)); });
 
 }  // namespace

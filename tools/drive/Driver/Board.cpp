@@ -1,6 +1,7 @@
 #include "Driver/Board.h"
 
 #include "Driver/Adventure.h"
+#include "Driver/Colours.h"
 #include "Driver/DailyChallenge.h"
 #include "Driver/OneLine.h"
 #include "Engine/Graphics/Camera.h"
@@ -39,6 +40,8 @@ struct ModeDriver {
 /// A mode that is not listed is a board of bolts with a stored solution.
 ModeDriver DriverOf(EGameMode mode) {
     switch (mode) {
+        case EGameMode::ReradAro: return {Colours::Describe, Colours::FillTrays};
+        case EGameMode::ScrewColor: return {Colours::Describe, Colours::SortNuts};
         case EGameMode::Adventure: return {Adventure::Describe, Adventure::Solve};
         case EGameMode::DailyChallenge: return {DailyChallenge::Describe, DailyChallenge::Solve};
         case EGameMode::OneLine: return {OneLine::Describe, OneLine::Solve};

@@ -15,6 +15,7 @@
 #include "Game/GameModes/Adventure/ScreenMoveHandler.h"
 #include "Game/GameModes/Adventure/Veil.h"
 #include "Game/GameModes/Adventure/World.h"
+#include "Game/Puzzle/Board/BuildMap.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
@@ -25,6 +26,7 @@ namespace {
 
 using Level::AdventureLevelMapSO;
 using Level::LevelMapSO;
+using AdventureLevelSpawner = AssetLevelSpawner<AdventureLevelMapSO, AdventureLevelMap>;
 
 void BuildController(Object& root) {
     root.SetActive(false);

@@ -4,25 +4,13 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureEndGamePanel.h"
 #include "Game/GameModes/Adventure/AdventureHud.h"
-#include "Game/GameModes/Adventure/AdventureLevelMap.h"
-#include "Game/GameModes/Adventure/AdventureLevelMapSO.h"
 #include "Game/GameModes/Adventure/AdventureMapPreviewPanel.h"
 #include "Game/GameModes/Adventure/AdventureModePanel.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/Look/Look.h"
-#include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Flow/Controller.h"
 
 namespace Game {
-
-Task<Ref<Level::LevelMap>> AdventureLevelSpawner::SetUp(std::string id, std::string /*fallBackID*/, Vec2 position) {
-    constexpr float SettleSeconds = 0.5f;
-    co_await Delay(SettleSeconds, WhileAlive());
-    const auto asset = Assets::Load<Level::AdventureLevelMapSO>(Level::LevelMapSO::Address(id));
-    const Ref<Level::LevelMap> map = co_await asset->Instantiate(position);
-    Enqueue(map);
-    co_return map;
-}
 
 namespace Adventure {
 namespace {

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
-#include "Game/Puzzle/Flow/LevelSpawner.h"
 #include "Game/Screens/Level/LosePanel.h"
 
 namespace Game {
-
-class AdventureLevelSpawner final : public LevelSpawner {
-public:
-    Task<Ref<Level::LevelMap>> SetUp(std::string id, std::string fallBackID, Vec2 position) override;
-};
 
 namespace Adventure {
 

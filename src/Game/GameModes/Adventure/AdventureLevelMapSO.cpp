@@ -1,7 +1,5 @@
 #include "Game/GameModes/Adventure/AdventureLevelMapSO.h"
 
-#include "Game/GameModes/Adventure/AdventureLevelMap.h"
-#include "Game/Puzzle/Board/BuildMap.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 
@@ -56,10 +54,6 @@ Engine::Rect AdventureLevelMapSO::Area() const {
     const auto [bottom, top] =
         std::ranges::minmax(zoneMaps | std::views::transform([](const ZoneMap& zone) { return zone.position.y; }));
     return {Vec2{left, bottom} + BoardArea.min, Vec2{right, top} + BoardArea.max};
-}
-
-Task<Ref<Adventure::AdventureLevelMap>> AdventureLevelMapSO::Instantiate(Vec2 position) const {
-    return BuildMap<Adventure::AdventureLevelMap>(shared_from_this(), BaseMap, position);
 }
 
 }  // namespace Game::Level

@@ -2,10 +2,6 @@
 
 #include "Game/Puzzle/Board/LevelData.h"
 
-namespace Game::Adventure {
-class AdventureLevelMap;
-}
-
 namespace Game::Level {
 
 /// One board of an Adventure level. Its key is among its objects.
@@ -24,7 +20,7 @@ struct ZoneMap : BoardData {
 };
 
 /// The level asset of one area. docs/adventure.md describes its file.
-class AdventureLevelMapSO final : public std::enable_shared_from_this<AdventureLevelMapSO> {
+class AdventureLevelMapSO final {
 public:
     static constexpr auto BaseMap = "AdventureLevelBase";
 
@@ -35,8 +31,6 @@ public:
     static std::shared_ptr<AdventureLevelMapSO> Parse(const Json& json, const std::string& name);
     /// Around all boards.
     Engine::Rect Area() const;
-    /// Builds the map, which stays inactive until its `SetUp`. A failure names the file and leaves nothing behind.
-    Task<Ref<Adventure::AdventureLevelMap>> Instantiate(Vec2 position) const;
 };
 
 }  // namespace Game::Level

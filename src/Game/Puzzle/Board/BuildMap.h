@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Game/Prelude.h"
+#include "Game/Puzzle/Board/LevelMap.h"
+#include "Game/Puzzle/Flow/LevelSpawner.h"
 
 namespace Game::Level {
 
@@ -26,3 +28,21 @@ Task<Ref<Map>> BuildMap(Asset<LevelAsset> level, std::string baseMap, Vec2 posit
 }
 
 }  // namespace Game::Level
+
+namespace Game {
+
+/// The spawner of a further mode, whose level assets all fill the one template `LevelAsset::BaseMap`.
+template <class LevelAsset, class Map>
+class AssetLevelSpawner final : public LevelSpawner {
+public:
+    Task<Ref<Level::LevelMap>> SetUp(std::string id, std::string /*fallBackID*/, Vec2 position) override {
+        constexpr float SettleSeconds = 0.5f;
+        co_await Delay(SettleSeconds, WhileAlive());
+        const Ref<Level::LevelMap> map =
+            co_await Level::BuildMap<Map>(LoadLevel<LevelAsset>(id, id), LevelAsset::BaseMap, position);
+        Enqueue(map);
+        co_return map;
+    }
+};
+
+}  // namespace Game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Driver/Driver.h"
+
+// What the driver knows about the two colour-sorting modes.
+namespace Drive::Colours {
+
+/// "bolts" and "holes", each with its "colour", and for trays also "tray": the colour of the open one.
+Json Describe();
+/// Taps the bolts from the top layer down, each layer in the order of its file. Every level can be won that way.
+void FillTrays(Driver& game, float pauseSeconds);
+void SortNuts(Driver& game, float pauseSeconds);
+
+}  // namespace Drive::Colours
