@@ -106,6 +106,8 @@ std::string DrawingABoard() {
 
 Drive::Options FreshPhone() {
     std::filesystem::remove_all(Scratch / "data");
+    std::filesystem::create_directories(Scratch / "data/outside");
+    std::ofstream(Scratch / "data/outside/script.json") << Json{{"consent.update", "notRequired"}};
     return {.dataFolder = Scratch / "data", .size = Window};
 }
 
@@ -182,6 +184,11 @@ std::string Lasting() {
             Drive::Solve(game);
         });
         Engine::Runtime::Current().Capture();
+        undrawn += Milliseconds([&] {
+            Controller::LoadMenuScene().Forget();
+            GoHome(game, [&] { game.Frames(); });
+            game.Wait(2);
+        });
         halfway = count == Levels / 2 ? ResidentMegabytes() : halfway;
     }
     const double end = ResidentMegabytes();
