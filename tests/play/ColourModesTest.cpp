@@ -95,6 +95,22 @@ TEST(ColourModes, AreFoundWonPaidLostAndReplayed) {
     }
 }
 
+TEST(ColourModes, EndAfterTheirLastLevel) {
+    for (const EGameMode mode : {EGameMode::ReradAro, EGameMode::ScrewColor}) {
+        Phone().Run([mode](Driver& game) {
+            UntilSaveLoaded(game);
+            PlayerSave().resourceData.Set(EResource::RemoveAdToken, 1);
+            Enter(game, mode, Game::Rounds::TotalLevels(mode) - 1);
+            WinRound(game);
+            game.UntilScreen("ChallengeEndGamePanel");
+            game.Wait(3);
+            game.Tap("Next");
+            game.UntilScreen("ChallengeModePanel");
+            EXPECT_FALSE(game.FindButton(EnumName(mode)));
+        });
+    }
+}
+
 TEST(ColourModes, StayLockedUntilTheirMainLevel) {
     for (const EGameMode mode : {EGameMode::ReradAro, EGameMode::ScrewColor}) {
         Phone().Run([mode](Driver& game) {
