@@ -14,7 +14,10 @@ int Preferences::GetInt(const std::string& key, int fallback) const {
 std::string Preferences::GetString(const std::string& key, std::string fallback) const {
     const auto found = values.find(key);
     const auto* value = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : std::move(fallback);
+    if (value) {
+        return *value;
+    }
+    return fallback;
 }
 
 void Preferences::Set(const std::string& key, PreferenceValue value) {

@@ -9,7 +9,7 @@ Task<> Tick(float seconds, bool repeats, Clock clock, std::function<void()> acti
             CancellationToken owner) {
     const auto stopped = [&] { return run.IsCancelled() || owner.IsCancelled(); };
     double due = Time::Now(clock);
-    do {
+    while (true) {
         // Counted from the last due time, so that ticks do not drift, but never far enough back to come in a burst.
         due = std::max(due + seconds, Time::Now(clock));
         co_await WaitUntil([&] { return stopped() || Time::HasReached(due, clock); });
@@ -17,7 +17,10 @@ Task<> Tick(float seconds, bool repeats, Clock clock, std::function<void()> acti
             co_return;
         }
         Guarded(action);
-    } while (repeats);
+        if (!repeats) {
+            co_return;
+        }
+    }
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ constexpr int Percent = 100;
 
 /// The price before a cut of so many percent, in whole cents.
 double PriceBefore(double price, int cut) {
-    return static_cast<double>(std::llround(price * Percent) * Percent / (Percent - cut)) / Percent;
+    const long long cents = std::llround(price * Percent) * Percent / (Percent - cut);
+    return static_cast<double>(cents) / Percent;
 }
 
 void SetText(const Ref<Engine::Label>& label, std::string_view text) {

@@ -24,7 +24,8 @@ constexpr float ColumnPitch = 128;
 constexpr float GridHeight = 700;
 
 float ColumnX(int column) {
-    return ColumnPitch * static_cast<float>(column - DaysPerWeek / 2);
+    constexpr int MiddleColumn = DaysPerWeek / 2;
+    return ColumnPitch * static_cast<float>(column - MiddleColumn);
 }
 
 bool IsFinished(int day) {

@@ -19,8 +19,10 @@ const PropertyData::Property* PropertyData::Get(std::string_view key) const {
 }
 
 std::string PropertyData::Get(std::string_view key, std::string defaultValue) const {
-    const Property* property = Get(key);
-    return property ? property->value : std::move(defaultValue);
+    if (const Property* property = Get(key)) {
+        return property->value;
+    }
+    return defaultValue;
 }
 
 int PropertyData::GetInt(std::string_view key) const {
