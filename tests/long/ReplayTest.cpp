@@ -4,6 +4,7 @@
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 #include "Levels/Checks.h"
+#include "Levels/Figures.h"
 #include "Levels/Players.h"
 #include "support/Phone.h"
 #include "support/Play.h"
@@ -27,6 +28,9 @@ void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) 
         SCOPED_TRACE(Game::Rounds::Room(session, round).map);
         if (mode == EGameMode::Normal || mode == EGameMode::HighIQ) {
             EXPECT_THAT(Levels::FindFaults(Drive::CurrentBoard()), testing::IsEmpty());
+        }
+        if (mode == EGameMode::OneLine) {
+            EXPECT_THAT(Levels::Figures::FindFaults(), testing::IsEmpty());
         }
         Drive::Solve(game, pauseSeconds);
     }

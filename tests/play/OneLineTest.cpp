@@ -24,8 +24,11 @@ int& LevelsWon() {
 OneLineLevelMap& Map() {
     return *Scenes::Find<OneLineLevelMap>();
 }
+OneLineLogicHandler& Stroke() {
+    return *Scenes::Find<OneLineLogicHandler>();
+}
 Ref<Node> StrokeEnd() {
-    return Scenes::Find<OneLineLogicHandler>()->CurrentNode;
+    return Stroke().CurrentNode;
 }
 
 void Enter(Driver& game, int won) {
@@ -53,6 +56,11 @@ TEST(OneLine, TheFirstFigureIsTaughtDrawnInTwoGoesAndPaid) {
         Draw(game, {0, 1, 0});
         EXPECT_FALSE(ShowsHand());
         EXPECT_EQ(StrokeEnd(), Map().nodes[1]) << "a finished path leads nowhere";
+        EXPECT_EQ(Stroke().StartNode, Map().nodes[0]);
+        EXPECT_EQ(Stroke().NodeStack.size(), 2);
+        ASSERT_EQ(Stroke().LineStack.size(), 1);
+        EXPECT_EQ(Stroke().LineStack[0]->ID(),
+                  fmt::format("{}_{}", Map().nodes[0]->Root().name, Map().nodes[1]->Root().name));
         Draw(game, {1, 2, 0});
         game.UntilScreen("ChallengeEndGamePanel");
         game.Wait(1);

@@ -1,5 +1,6 @@
 #include "Driver/Board.h"
 #include "Levels/Checks.h"
+#include "Levels/Figures.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
 
@@ -70,13 +71,14 @@ void DrawSheet(const Files& files, const std::string& picture) {
     const int count = static_cast<int>(files.size());
     Platform::Bitmap sheet(Screen.width * std::min(count, Columns), Height * ((count + Columns - 1) / Columns));
     for (int index = 0; index < count; ++index) {
-        const std::string pixels = Isolated([&] {
-            Workbench bench(files[index], Screen);
-            bench.game.Wait(RoundBannerSeconds);
-            Drive::Settle(bench.game, Drive::CurrentBoard());
-            const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
-            return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
-        });
+        const std::string pixels =
+            Figures::IsFigure(files[index]) ? Figures::Picture(files[index], Screen, Top, Height) : Isolated([&] {
+                Workbench bench(files[index], Screen);
+                bench.game.Wait(RoundBannerSeconds);
+                Drive::Settle(bench.game, Drive::CurrentBoard());
+                const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+                return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
+            });
         constexpr int RowBytes = Screen.width * Platform::Bitmap::BytesPerPixel;
         for (int row = 0; row < Height; ++row) {
             std::copy_n(&pixels[row * RowBytes], RowBytes,
@@ -89,8 +91,9 @@ void DrawSheet(const Files& files, const std::string& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Checks, solves, rates and draws boards on which bolts are moved. See docs/levels.md.",
-                         "tormelk-levels");
+    CLI::App commandLine(
+        "Checks, solves, rates and draws boards on which bolts are moved, and OneLine figures. See docs/levels.md.",
+        "tormelk-levels");
     commandLine.require_subcommand(1);
     Files files;
     int tries = 40;
@@ -106,10 +109,14 @@ int main(int argc, char** argv) {
     CLI::App* rate = command("rate", "Give each board's time limit, and how often a careless player wins");
     solve->add_option("--tries", tries)->capture_default_str();
     rate->add_option("--rounds", rounds)->check(CLI::PositiveNumber)->capture_default_str();
-    command("sheet", "Draw a contact sheet")->add_option("--to", picture, "A PNG file")->required();
+    CLI::App* sheet = command("sheet", "Draw a contact sheet");
+    sheet->add_option("--to", picture, "A PNG file")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        if (!*sheet && Figures::IsFigure(files.front())) {
+            return !Figures::Run(*check ? "check" : *solve ? "solve" : "rate", files, rounds);
+        }
         if (*check) {
             return !ForEach(files, Check);
         }

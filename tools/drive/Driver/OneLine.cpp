@@ -4,6 +4,7 @@
 
 #include "Driver/Board.h"
 #include "Game/GameModes/OneLine/OneLineLevelMap.h"
+#include "Game/GameModes/OneLine/OneLineLogicHandler.h"
 #include "Game/Puzzle/Flow/GameController.h"
 
 namespace Drive::OneLine {
@@ -19,7 +20,7 @@ const OneLineLevelMap& CurrentMap() {
 }  // namespace
 
 Json Describe() {
-    Json pieces{{"nodes", Json::array()}, {"paths", Json::array()}};
+    Json pieces{{"nodes", Json::array()}, {"paths", Json::array()}, {"stroke", Json::array()}};
     for (const auto& node : CurrentMap().nodes) {
         Json entry = PlaceOf(*node);
         entry["name"] = node->Root().name;
@@ -30,6 +31,11 @@ Json Describe() {
                                    {"to", path->last->Root().name},
                                    {"oneWay", path->oneWayOnly},
                                    {"left", path->maxTravelCount - path->travelCount}});
+    }
+    if (const auto* stroke = Scenes::Find<OneLineLogicHandler>()) {
+        for (const auto& segment : stroke->LineStack) {
+            pieces["stroke"].push_back(segment->ID());
+        }
     }
     return pieces;
 }

@@ -5,7 +5,8 @@
 // What the driver knows about the OneLine mode.
 namespace Drive::OneLine {
 
-/// "nodes" with their names, and "paths" with the travels that each has left.
+/// "nodes" with their names, "paths" with the travels that each has left, and the "stroke" drawn so far as segments
+/// "A_B".
 Json Describe();
 /// Presses the first of these nodes, drags through the others, pausing before each, and lifts the finger.
 void Draw(Driver& game, const std::vector<int>& nodes, float pauseSeconds = 0);

@@ -26,6 +26,8 @@ public:
     void Write(const std::vector<Change>&, bool) override {}
 };
 
+}  // namespace
+
 void StartWithoutSaves() {
     Platform::Host::Current().preferences = std::make_unique<Platform::Preferences>(std::make_unique<NoStorage>());
     Game::App::Start();
@@ -34,8 +36,6 @@ void StartWithoutSaves() {
 std::filesystem::path ScratchFolder() {
     return std::filesystem::temp_directory_path() / fmt::format("tormelk-levels-{}", getpid());
 }
-
-}  // namespace
 
 Workbench::Workbench(const std::filesystem::path& file, Platform::PixelSize screen)
     : game({.dataFolder = ScratchFolder(), .size = screen}, StartWithoutSaves) {

@@ -5,6 +5,11 @@
 
 namespace Levels {
 
+/// Starts the game on preferences that keep nothing.
+void StartWithoutSaves();
+/// Where a bench's game keeps its files while it runs.
+std::filesystem::path ScratchFolder();
+
 /// The real game, in the main mode, at the start of a round on the board of one file. Its clock never runs out, and
 /// nothing that it saves is kept.
 class Workbench {

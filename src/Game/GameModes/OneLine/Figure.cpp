@@ -71,7 +71,7 @@ void CheckSolution(const Figure& figure) {
 
 }  // namespace
 
-Figure Figure::Parse(const Json& json) {
+Figure Figure::ParseDrawing(const Json& json) {
     Figure figure;
     for (const auto& [name, place] : json.at("nodes").items()) {
         figure.nodes.push_back({name, {place.at(0), place.at(1)}});
@@ -79,10 +79,15 @@ Figure Figure::Parse(const Json& json) {
     for (const std::string& path : Split(json.at("paths").get<std::string>(), ' ')) {
         figure.paths.push_back(ParsePath(figure, path));
     }
+    CheckLayout(figure);
+    return figure;
+}
+
+Figure Figure::Parse(const Json& json) {
+    Figure figure = ParseDrawing(json);
     for (const std::string& name : Split(json.at("solution").get<std::string>(), ' ')) {
         figure.solution.push_back(NodeNamed(figure, name));
     }
-    CheckLayout(figure);
     CheckSolution(figure);
     return figure;
 }

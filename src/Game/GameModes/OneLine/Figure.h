@@ -30,6 +30,8 @@ struct Figure {
 
     /// Fails unless the figure fits the board, a finger can follow each path, and the solution uses up all of them.
     static Figure Parse(const Json& json);
+    /// The nodes and paths alone, for a figure whose solution is still to be found.
+    static Figure ParseDrawing(const Json& json);
 };
 
 }  // namespace Game::OneLine

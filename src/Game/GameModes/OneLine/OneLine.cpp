@@ -2,13 +2,11 @@
 
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Game/GameModes/OneLine/Figure.h"
 #include "Game/GameModes/OneLine/OneLineGameTut.h"
-#include "Game/GameModes/OneLine/OneLineLevelMap.h"
+#include "Game/GameModes/OneLine/OneLineLevelSpawner.h"
 #include "Game/GameModes/OneLine/OneLineLogicHandler.h"
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
-#include "Game/Puzzle/Flow/TemplateLevelSpawner.h"
 #include "Game/Screens/Hud/GamePanel.h"
 
 namespace Game::OneLine {
@@ -18,9 +16,7 @@ class OneLineGameController final : public ChallengeGameController {
 };
 
 void Register() {
-    TemplateLevelSpawner::RegisterLevels("levels/oneline", [](const Json& json) -> Engine::Template {
-        return [figure = Figure::Parse(json)](Object& root) { root.Add<OneLineLevelMap>().Layout(figure); };
-    });
+    OneLineLevelSpawner::RegisterLevels();
     UI::RegisterScreen<GamePanel>(UI::Key::OneLine_GamePanel,
                                   HudParts{.actions = {EGameAction::Replay, EGameAction::SkipLevel},
                                            .showsRounds = false,
@@ -30,7 +26,7 @@ void Register() {
         root.SetActive(false);
         root.Add<OneLineGameController>().gameTut = root.Add<OneLineGameTut>();
         root.Add<ActionReceiver>();
-        root.Add<TemplateLevelSpawner>();
+        root.Add<OneLineLevelSpawner>();
         root.Add<OneLineLogicHandler>();
     });
 }

@@ -46,7 +46,7 @@ Path* OneLineLevelMap::CanConnect(const Node& a, const Node& b) const {
 }
 
 bool OneLineLevelMap::IsAllNodeConnected() const {
-    return std::ranges::none_of(paths, [](const Ref<Path>& path) { return path->CanTravel(); });
+    return std::ranges::all_of(paths, [](const Ref<Path>& path) { return path->IsReady(); });
 }
 
 }  // namespace Game::OneLine

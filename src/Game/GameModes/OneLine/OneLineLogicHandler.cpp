@@ -23,10 +23,11 @@ void OneLineLogicHandler::OnCreate() {
     Messenger::AddListener<EventKey::OnNodeSelected>(this, &OneLineLogicHandler::OnNodeSelected);
     Messenger::AddListener<EventKey::OnNodeTouched>(this, &OneLineLogicHandler::OnNodeTouched);
     Messenger::AddListener<EventKey::OnGamePaused>(this, [this](bool isPaused) { active = !isPaused; });
-    Messenger::AddListener<EventKey::OnLevelPrepared>(this, [this] { active = false; });
+    Messenger::AddListener<EventKey::OnLevelCreated>(this, [this](Game::LevelSession&) { active = false; });
     Messenger::AddListener<EventKey::OnGameStart>(this, [this] {
         active = true;
         Clear();
+        LineStack.clear();
     });
     Messenger::AddListener<EventKey::OnGameFinished>(this, [this](Game::LevelSession&, bool, ELoseReason) {
         active = false;
@@ -36,21 +37,29 @@ void OneLineLogicHandler::OnCreate() {
 
 void OneLineLogicHandler::OnUpdate() {
     using Engine::Input;
-    if (!CurrentNode) {
+    if (!active || !CurrentNode) {
         return;
     }
-    const bool isDrawing = active && Input::IsDown() && !Input::IsPressOnScreen();
-    if (!isDrawing && !hasSegment) {
-        return Clear();
+    if (Input::IsDown() && !Input::IsPressOnScreen()) {
+        if (std::exchange(isNoticed, false)) {
+            CurrentNode->SetNotice(false);
+        }
+        CurrentLine->SetCurrentPos(Input::WorldPosition());
+    } else if (!std::exchange(isNoticed, true)) {
+        if (NodeStack.size() == 1) {
+            return Clear();
+        }
+        CurrentNode->SetNotice(true);
+        CurrentLine->SetCurrentPos(CurrentNode->GetPosition());
     }
-    CurrentNode->SetNotice(!isDrawing);
-    CurrentLine->SetCurrentPos(isDrawing ? Input::WorldPosition() : CurrentNode->GetPosition());
 }
 
 void OneLineLogicHandler::OnNodeSelected(Node& node) {
-    if (active && !CurrentNode) {
-        Sound::Controller::PlayOneShot("stroke_start", Volume);
+    // Before the round starts too; such a stroke is followed once it has.
+    if (!StartNode) {
+        StartNode = node;
         RegisterNode(node);
+        Sound::Controller::PlayOneShot("stroke_start", Volume);
     }
 }
 
@@ -61,12 +70,12 @@ void OneLineLogicHandler::OnNodeTouched(Node& node) {
     }
     Sound::Controller::PlayAnyOf({"stroke_pluck1", "stroke_pluck2", "stroke_pluck3"}, Volume);
     path->Travel();
-    hasSegment = true;
     LineHandler& segment = *CurrentLine;
-    segment.SetLastPoint(node, !path->CanTravel());
+    segment.SetLastPoint(node, path->IsReady());
+    LineStack.emplace_back(segment);
     node.Shake();
     RegisterNode(node);
-    // Last, because this may end the round.
+    // Last, because this may end the round, and with it the stroke.
     Messenger::Broadcast<EventKey::OnLineCreated>(segment);
 }
 
@@ -76,14 +85,19 @@ void OneLineLogicHandler::RegisterNode(Node& node) {
     }
     Service::VibrationService::Vibrate(1, 1, false);
     CurrentNode = node;
+    NodeStack.emplace_back(node);
     CurrentLine = MapOf(node).Root().AddChild("Segment").Add<LineHandler>();
     CurrentLine->SetUp(node);
+    isNoticed = true;
 }
 
 void OneLineLogicHandler::Clear() {
-    if (const Ref<Node> node = std::exchange(CurrentNode, nullptr)) {
-        node->SetNotice(false);
-        CurrentLine->Root().Destroy();
+    if (CurrentNode) {
+        CurrentNode->SetNotice(false);
     }
-    hasSegment = false;
+    if (const Ref<LineHandler> loose = std::exchange(CurrentLine, nullptr)) {
+        loose->Root().Destroy();
+    }
+    CurrentNode = StartNode = nullptr;
+    NodeStack.clear();
 }

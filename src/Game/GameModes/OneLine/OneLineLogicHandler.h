@@ -7,8 +7,16 @@
 class OneLineLogicHandler final : public Component {
 public:
     using Node = Game::OneLine::Node;
+    using LineHandler = Game::OneLine::LineHandler;
 
+    Ref<Node> StartNode;
     Ref<Node> CurrentNode;
+    /// The segment whose end follows the finger.
+    Ref<LineHandler> CurrentLine;
+    /// The nodes of the stroke, the last one at the back.
+    std::vector<Ref<Node>> NodeStack;
+    /// Every segment drawn in this round, in order. None is ever taken back.
+    std::vector<Ref<LineHandler>> LineStack;
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -16,12 +24,12 @@ public:
 private:
     void OnNodeSelected(Node& node);
     void OnNodeTouched(Node& node);
-    /// Starts the next segment there.
+    /// Makes it the end of the stroke, and starts the next segment there.
     void RegisterNode(Node& node);
-    /// The finished segments stay.
+    /// Forgets the stroke and its loose segment. The drawn segments stay.
     void Clear();
 
-    Ref<Game::OneLine::LineHandler> CurrentLine;
-    bool hasSegment = false;
     bool active = false;
+    /// Whether the finger's lifting has been seen to since the last node was reached.
+    bool isNoticed = true;
 };

@@ -94,9 +94,9 @@ void Path::SetUp() {
         travelView->Set(maxTravelCount);
     }
     if (oneWayOnly) {
-        Object& arrow = Root().AddChild("Arrow").At(Lerp(from, to, travelView ? 0.72f : 0.5f));
-        arrow.localRotation = (to - from).Degrees();
-        arrow.Add<SpriteRenderer>("one_line/arrow", Order::Signs);
+        Object& oneWayIndicator = Root().AddChild("Arrow").At(Lerp(from, to, travelView ? 0.72f : 0.5f));
+        oneWayIndicator.localRotation = (to - from).Degrees();
+        oneWayIndicator.Add<SpriteRenderer>("one_line/arrow", Order::Signs);
     }
 }
 
@@ -118,6 +118,10 @@ void LineHandler::SetUp(Node& start) {
         lines[index] = AddLine(Root(), {point, point}, StrokeWidths[index]);
     }
     Paint(Tone::Blue, Order::Loose);
+}
+
+std::string LineHandler::ID() const {
+    return fmt::format("{}_{}", startNode->Root().name, lastNode ? lastNode->Root().name : "");
 }
 
 void LineHandler::SetCurrentPos(Vec2 world) {

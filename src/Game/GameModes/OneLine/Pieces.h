@@ -45,6 +45,8 @@ public:
     /// Draws it between its ends.
     void SetUp();
     bool CanTravel() const { return travelCount < maxTravelCount; }
+    /// Travelled as often as it has to be.
+    bool IsReady() const { return !CanTravel(); }
     bool IsValid(const Node& a, const Node& b) const;
     void Travel();
 
@@ -59,6 +61,8 @@ public:
     Ref<Node> lastNode;  ///< None while its end follows the finger.
 
     void SetUp(Node& start);
+    /// The names of its two nodes, "A_B".
+    std::string ID() const;
     void SetCurrentPos(Vec2 world);
     /// A segment on a path that has to be travelled again is paler, and lies under the one that follows.
     void SetLastPoint(Node& node, bool finishesPath);
