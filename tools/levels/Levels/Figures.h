@@ -29,8 +29,8 @@ std::vector<std::string> FindFaults();
 /// Seconds for a figure of that many segments, at a person's pace and with room to think.
 int TimeLimitFor(int segments);
 
-/// The share of strokes that a careless player finishes. That player starts at any node on a path and takes any path that is
-/// still open, until none is.
+/// The share of strokes that a careless player finishes. That player starts at any node on a path and takes any path
+/// that is still open, until none is.
 float CarelessWinRate(const Game::OneLine::Figure& figure, int strokes);
 
 /// Runs "check", "solve" or "rate" on each figure and prints a line for it; false when any fails. `check` finds a
