@@ -11,6 +11,11 @@ class Workbench {
 public:
     Workbench(const std::filesystem::path& file, Platform::PixelSize screen = {1080, 1920});
 
+    /// A game for a bench, which keeps nothing that it saves. It is at its home scene once `GoHome` has run.
+    static Drive::Options BlankGame(Platform::PixelSize screen);
+    static void StartWithoutSaves();
+    static void GoHome(Drive::Driver& game);
+
     /// Whether a finger there would reach that piece.
     static bool CanTap(const Component& piece);
     static bool IsWon();
