@@ -3,6 +3,7 @@
 #include "Levels/Figures.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
+#include "Levels/Trays.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
@@ -13,13 +14,20 @@
 namespace {
 using namespace Levels;
 using Files = std::vector<std::string>;
+using Trays::TrayBench;
 
-/// Prints what `work` says about each board, each in a game of its own. False when any fails.
-bool ForEach(const Files& files, const std::function<std::string(Workbench&, const std::string& file)>& work) {
+/// Prints what `work`, or `trayWork` for a Tray Sort board, says about each board, each in a game of its own. False
+/// when any fails.
+bool ForEach(const Files& files, const std::function<std::string(Workbench&, const std::string& file)>& work,
+             const std::function<std::string(TrayBench&, const std::string& file)>& trayWork) {
     bool allWell = true;
     for (const std::string& file : files) {
         try {
             fmt::print("{}: {}\n", file, Isolated([&] {
+                           if (Trays::IsTrayBoard(file)) {
+                               TrayBench bench(file);
+                               return trayWork(bench, file);
+                           }
                            Workbench bench(file);
                            return work(bench, file);
                        }));
@@ -31,16 +39,23 @@ bool ForEach(const Files& files, const std::function<std::string(Workbench&, con
     return allWell;
 }
 
-std::string Check(Workbench&, const std::string&) {
-    if (const std::vector<std::string> faults = FindFaults(Drive::CurrentBoard()); !faults.empty()) {
+std::string Sound(const std::vector<std::string>& faults) {
+    if (!faults.empty()) {
         Fail("{}", fmt::join(faults, "; "));
     }
     return "sound";
 }
 
-std::string Solve(Workbench& bench, const std::string& file, int tries) {
-    Check(bench, file);
-    const std::optional<std::string> solution = FindSolution(bench, tries);
+std::string Check(Workbench&, const std::string&) {
+    return Sound(FindFaults(Drive::CurrentBoard()));
+}
+
+std::string CheckTrays(TrayBench&, const std::string&) {
+    return Sound(Trays::FindFaults());
+}
+
+/// Writes it into the file.
+void StoreSolution(const std::string& file, const std::optional<std::string>& solution) {
     const std::regex member(R"("solution":\s*"[^"]*")");
     const std::string text = Engine::ReadFile(file);
     if (!solution) {
@@ -53,7 +68,20 @@ std::string Solve(Workbench& bench, const std::string& file, int tries) {
                               << std::flush)) {
         Fail("cannot be written");
     }
+}
+
+std::string Solve(Workbench& bench, const std::string& file, int tries) {
+    Check(bench, file);
+    const std::optional<std::string> solution = FindSolution(bench, tries);
+    StoreSolution(file, solution);
     return fmt::format("{} moves", std::ranges::count(*solution, '>'));
+}
+
+std::string SolveTrays(TrayBench& bench, const std::string& file, int tries) {
+    CheckTrays(bench, file);
+    const std::optional<std::string> solution = Trays::FindSolution(bench, tries);
+    StoreSolution(file, solution);
+    return fmt::format("{} taps", std::ranges::count(*solution, ' ') + 1);
 }
 
 std::string Rate(Workbench& bench, int rounds) {
@@ -62,6 +90,15 @@ std::string Rate(Workbench& bench, int rounds) {
     }
     const int limit = TimeLimitFor(static_cast<int>(bench.board->solution.size()));
     return fmt::format("time limit {} s, careless wins {:.0f} %", limit, 100 * CarelessWinRate(bench, rounds, limit));
+}
+
+std::string RateTrays(TrayBench& bench, int rounds) {
+    if (Trays::SolutionLength(bench) == 0) {
+        Fail("solve it first");
+    }
+    const int limit = TimeLimitFor(Trays::SolutionLength(bench));
+    return fmt::format("time limit {} s, careless wins {:.0f} %", limit,
+                       100 * Trays::CarelessWinRate(bench, rounds, limit));
 }
 
 void DrawSheet(const Files& files, const std::string& picture) {
@@ -73,11 +110,19 @@ void DrawSheet(const Files& files, const std::string& picture) {
     for (int index = 0; index < count; ++index) {
         const std::string pixels =
             Figures::IsFigure(files[index]) ? Figures::Picture(files[index], Screen, Top, Height) : Isolated([&] {
+                const auto capture = [] {
+                    const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+                    return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
+                };
+                if (Trays::IsTrayBoard(files[index])) {
+                    TrayBench bench(files[index], Screen);
+                    bench.game.Wait(RoundBannerSeconds);
+                    return capture();
+                }
                 Workbench bench(files[index], Screen);
                 bench.game.Wait(RoundBannerSeconds);
                 Drive::Settle(bench.game, Drive::CurrentBoard());
-                const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
-                return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
+                return capture();
             });
         constexpr int RowBytes = Screen.width * Platform::Bitmap::BytesPerPixel;
         for (int row = 0; row < Height; ++row) {
@@ -92,7 +137,7 @@ void DrawSheet(const Files& files, const std::string& picture) {
 
 int main(int argc, char** argv) {
     CLI::App commandLine(
-        "Checks, solves, rates and draws boards on which bolts are moved, and OneLine figures. See docs/levels.md.",
+        "Checks, solves, rates and draws boards of bolts and of trays, and OneLine figures. See docs/levels.md.",
         "tormelk-levels");
     commandLine.require_subcommand(1);
     Files files;
@@ -118,14 +163,17 @@ int main(int argc, char** argv) {
             return !Figures::Run(*check ? "check" : *solve ? "solve" : "rate", files, rounds);
         }
         if (*check) {
-            return !ForEach(files, Check);
+            return !ForEach(files, Check, CheckTrays);
         }
         if (*solve) {
-            return !ForEach(files,
-                            [&](Workbench& bench, const std::string& file) { return Solve(bench, file, tries); });
+            return !ForEach(
+                files, [&](Workbench& bench, const std::string& file) { return Solve(bench, file, tries); },
+                [&](TrayBench& bench, const std::string& file) { return SolveTrays(bench, file, tries); });
         }
         if (*rate) {
-            return !ForEach(files, [&](Workbench& bench, const std::string&) { return Rate(bench, rounds); });
+            return !ForEach(
+                files, [&](Workbench& bench, const std::string&) { return Rate(bench, rounds); },
+                [&](TrayBench& bench, const std::string&) { return RateTrays(bench, rounds); });
         }
         DrawSheet(files, picture);
     } catch (const std::exception& failure) {

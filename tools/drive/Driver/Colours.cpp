@@ -52,14 +52,25 @@ Json Describe() {
 
 void FillTrays(Driver& game, float pauseSeconds) {
     const auto& rules = RunningLevel().Root().Require<Game::ReradAro::ReradAroGameLogicHandler>();
-    std::vector<Ref<Bolt>> bolts = Map().Bolts();
-    std::erase_if(bolts, [](const Ref<Bolt>& bolt) { return bolt->connectedBlocks.empty(); });
-    std::ranges::stable_sort(bolts, std::greater{},
-                             [](const Ref<Bolt>& bolt) { return bolt->connectedBlocks.front()->Order(); });
+    const auto& map = dynamic_cast<const ReradAroLevelMap&>(Map());
+    std::vector<Ref<Bolt>> bolts;
+    for (const int tap : map.taps) {
+        bolts.push_back(map.BoltsInFileOrder().at(tap));
+    }
+    if (bolts.empty()) {
+        // From the top layer down.
+        bolts = map.BoltsInFileOrder();
+        std::ranges::stable_sort(bolts, std::greater{},
+                                 [](const Ref<Bolt>& bolt) { return bolt->connectedBlocks.front()->Order(); });
+    }
     game.Wait(StartSeconds);
     for (const Ref<Bolt>& bolt : bolts) {
         game.Wait(pauseSeconds);
-        game.Until([&] { return rules.IsAtRest() && !ReradAroLevelMap::IsStuck(*bolt); }, "a bolt to come free");
+        game.Until([&] { return !bolt || (rules.IsAtRest() && !ReradAroLevelMap::IsStuck(*bolt)); },
+                   "a bolt to come free");
+        if (!bolt || !bolt->IsAttached()) {
+            Fail("a bolt of the solution has gone");
+        }
         Tap(game, *bolt);
     }
 }

@@ -7,7 +7,7 @@ namespace Drive::Colours {
 
 /// "bolts" and "holes", each with its "colour", and for trays also "tray": the colour of the open one.
 Json Describe();
-/// Taps the bolts from the top layer down, each layer in the order of its file. Every level can be won that way.
+/// Taps the bolts of the stored solution, or else from the top layer down, each layer in the order of its file.
 void FillTrays(Driver& game, float pauseSeconds);
 void SortNuts(Driver& game, float pauseSeconds);
 

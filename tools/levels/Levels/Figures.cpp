@@ -206,14 +206,13 @@ bool IsFigure(const std::filesystem::path& file) {
 }
 
 FigureBench::FigureBench(const std::filesystem::path& file, Platform::PixelSize screen)
-    : game({.dataFolder = ScratchFolder(), .size = screen}, StartWithoutSaves), figure(ReadFigure(file)) {
+    : game(Workbench::BlankGame(screen), Workbench::StartWithoutSaves), figure(ReadFigure(file)) {
     using Game::Controller;
-    const ScopeGuard tidy([] { std::filesystem::remove_all(ScratchFolder()); });
     game.Until(Service::PlayerDataService::IsReady, "the save records");
     // A new player would be taken to the main mode's first level.
     PlayerSave().playData.GetData(EGameMode::Normal).level = HostLevel;
     PlayerSave().playData.GetData(EGameMode::OneLine).level = HostLevel;
-    game.Until([] { return Scenes::Active().name == SceneKey::MENU && !LoadingScreen::Instance; }, "the home scene");
+    Workbench::GoHome(game);
 
     Game::LevelSession session = Controller::GetCurrentSession(EGameMode::OneLine);
     session.CurrentLevel = HostLevel;

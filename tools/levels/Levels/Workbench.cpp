@@ -26,32 +26,40 @@ public:
     void Write(const std::vector<Change>&, bool) override {}
 };
 
-}  // namespace
-
-void StartWithoutSaves() {
-    Platform::Host::Current().preferences = std::make_unique<Platform::Preferences>(std::make_unique<NoStorage>());
-    Game::App::Start();
-}
-
 std::filesystem::path ScratchFolder() {
     return std::filesystem::temp_directory_path() / fmt::format("tormelk-levels-{}", getpid());
 }
 
+}  // namespace
+
 Workbench::Workbench(const std::filesystem::path& file, Platform::PixelSize screen)
-    : game({.dataFolder = ScratchFolder(), .size = screen}, StartWithoutSaves) {
+    : game(BlankGame(screen), StartWithoutSaves) {
     using Game::Level::LevelMapSO;
-    const ScopeGuard tidy([] { std::filesystem::remove_all(ScratchFolder()); });
     board = LevelMapSO::Parse(Engine::ReadJson(file), file.stem());
     board->baseMap = LevelMapSO::DefaultBaseMap;
     game.Until(Service::PlayerDataService::IsReady, "the save records");
     PlayerSave().playData.GetData(Game::EGameMode::Normal).level = HostLevel;
-    game.Until([] { return Scenes::Active().name == SceneKey::MENU && !LoadingScreen::Instance; }, "the home scene");
+    GoHome(game);
 
     const Game::LevelSession session{.Level = HostLevel, .CurrentLevel = HostLevel};
     Assets::Register<LevelMapSO>(LevelMapSO::Address(Game::Rounds::Room(session, 0).map), [this] { return board; });
     Controller::StartLevel(session.GameMode, session).Forget();
     game.UntilEvent("OnGameStart");
     Controller::Instance->gameController->LevelTimer()->Time = EndlessSeconds;
+}
+
+Drive::Options Workbench::BlankGame(Platform::PixelSize screen) {
+    return {.dataFolder = ScratchFolder(), .size = screen};
+}
+
+void Workbench::StartWithoutSaves() {
+    Platform::Host::Current().preferences = std::make_unique<Platform::Preferences>(std::make_unique<NoStorage>());
+    Game::App::Start();
+}
+
+void Workbench::GoHome(Drive::Driver& game) {
+    const ScopeGuard tidy([] { std::filesystem::remove_all(ScratchFolder()); });
+    game.Until([] { return Scenes::Active().name == SceneKey::MENU && !LoadingScreen::Instance; }, "the home scene");
 }
 
 bool Workbench::IsWon() {

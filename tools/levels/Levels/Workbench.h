@@ -5,16 +5,16 @@
 
 namespace Levels {
 
-/// Starts the game on preferences that keep nothing.
-void StartWithoutSaves();
-/// Where a bench's game keeps its files while it runs.
-std::filesystem::path ScratchFolder();
-
 /// The real game, in the main mode, at the start of a round on the board of one file. Its clock never runs out, and
 /// nothing that it saves is kept.
 class Workbench {
 public:
     Workbench(const std::filesystem::path& file, Platform::PixelSize screen = {1080, 1920});
+
+    /// A game for a bench, which keeps nothing that it saves. It is at its home scene once `GoHome` has run.
+    static Drive::Options BlankGame(Platform::PixelSize screen);
+    static void StartWithoutSaves();
+    static void GoHome(Drive::Driver& game);
 
     /// Whether a finger there would reach that piece.
     static bool CanTap(const Component& piece);

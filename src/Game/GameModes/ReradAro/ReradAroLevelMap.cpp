@@ -16,12 +16,44 @@ namespace {
 
 using Level::ReradAroLevelMapSO;
 
-constexpr float BlockTransparency = 0.8f;
 constexpr Vec2 TraysAt{0, 2.95f};
 /// Behind the reserve holes.
 constexpr Engine::Rect Rail{{-2.35f, 1.62f}, {2.35f, 2.32f}};
 
 }  // namespace
+
+void PinBlock::Init(Level::LevelMap& map) {
+    levelMap = map;
+    HoleSpot& hole = SpawnHoleOnBoard();
+    SpawnHoleOnBlock();
+    ApplyBolt(hole);
+}
+
+HoleSpot& PinBlock::SpawnHoleOnBoard() {
+    auto& hole = Colours::Spawn(HoleSpot::Address, levelMap->Root()).Require<HoleSpot>();
+    hole.SetUp(id, level, Root().Position(), false);
+    hole.type = EHole::Board;
+    Messenger::Broadcast<EventKey::OnHoleSpawn>(hole, *levelMap);
+    return hole;
+}
+
+void PinBlock::SpawnHoleOnBlock() {
+    Colours::Spawn(HoleBlock::Address, levelMap->Root())
+        .Require<HoleBlock>()
+        .SetUp(Root().Position(), *Root().GetInParents<Block>());
+}
+
+void PinBlock::ApplyBolt(HoleSpot& hole) {
+    Block& block = *Root().GetInParents<Block>();
+    auto& bolt = Colours::Spawn(ReradAro_Bolt::Address, levelMap->Root()).Require<ReradAro_Bolt>();
+    bolt.BoltLevel = level;
+    bolt.SetUp(Root().Position(), *levelMap, &hole, {Ref(block)});
+    bolt.Paint(id);
+    // It lies in its block's layer: higher blocks are drawn over it, and only those of that layer bump into it.
+    bolt.Root().sortingGroup = block.Order();
+    bolt.Root().Require<Engine::Collider>().SetDepth(block.Order());
+    Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *levelMap);
+}
 
 bool ReradAroLevelMap::IsStuck(const Bolt& bolt) {
     return !bolt.connectedBlocks.empty() &&
@@ -39,46 +71,59 @@ void ReradAroLevelMap::Layout() {
 }
 
 Task<> ReradAroLevelMap::CreateFromData(Asset<ReradAroLevelMapSO> map) {
-    data = map;
     Root().name = map->levelName;
+    taps = map->taps;
     co_await Build(map.get(), Pin::Address);
-    for (const ReradAroLevelMapSO::TrayData& tray : map->trays) {
-        trayHandler->Add(tray.id, tray.levels);
+    for (std::size_t index = 0; index < originBlocks.size(); ++index) {
+        Object& marks = originBlocks[index]->Root().AddChild(Pin_Key);
+        for (const ReradAroLevelMapSO::PinBlockData& pin : map->blockPins[index]) {
+            Object& mark = marks.AddChild("Pin");
+            mark.SetActive(false);
+            mark.SetPosition(Root().Position() + pin.position);
+            auto& marker = mark.Add<PinBlock>();
+            marker.id = pin.id;
+            marker.level = pin.level;
+        }
     }
+    for (const ReradAroLevelMapSO::TrayData& tray : map->trays) {
+        std::vector<int> levels;
+        std::ranges::transform(tray.pins, std::back_inserter(levels), &ReradAroLevelMapSO::PinTrayData::level);
+        trayHandler->Add(tray.id, levels);
+    }
+}
+
+void ReradAroLevelMap::OnEnable() {
+    BoardMap::OnEnable();
+    Messenger::AddListener<EventKey::OnGameStart>(this, &ReradAroLevelMap::OnGameStart);
 }
 
 Task<> ReradAroLevelMap::SetUp() {
     co_await BoardMap::SetUp();
     for (const Ref<Hole>& hole : holes) {
-        reserveHoles.emplace_back(hole->Root().Require<HoleSpot>());
+        if (hole->ID == ReradAroLevelMapSO::ReserveID) {
+            reserveHoles.emplace_back(hole->Root().Require<HoleSpot>());
+        }
     }
-    std::ranges::stable_sort(reserveHoles, {}, [](const Ref<HoleSpot>& hole) { return hole->GetPosition().x; });
-    for (const Ref<Block>& block : blocks) {
-        block->Root().GetInChildren<ColorHandler>()->SetColor(Color{}.WithAlpha(BlockTransparency));
+    for (const Ref<Block>& block : originBlocks) {
+        auto& colour = *block->Root().GetInChildren<ColorHandler>();
+        colour.SetColor(colour.GetColor().WithAlpha(blockTransparency));
+        for (PinBlock* pin : block->Root().GetAllInChildren<PinBlock>()) {
+            pin->Init(*this);
+        }
     }
-    for (const ReradAroLevelMapSO::PinBlockData& pin : data->blockPins) {
-        AddPinBlock(pin);
-    }
-    Messenger::AddListener<EventKey::OnGameStart>(this, &ReradAroLevelMap::ActivePhysics);
+    boltsInFileOrder = bolts;
 }
 
-void ReradAroLevelMap::AddPinBlock(const ReradAroLevelMapSO::PinBlockData& pin) {
-    const Vec2 position = Root().Position() + pin.position;
-    const Ref<Block> block = originBlocks.at(pin.block);
-    auto& hole = Colours::Spawn(HoleSpot::Address, Root()).Require<HoleSpot>();
-    hole.SetUp(pin.id, pin.level, position, false);
-    hole.type = EHole::Board;
-    Messenger::Broadcast<EventKey::OnHoleSpawn>(hole, *this);
-    Colours::Spawn(HoleBlock::Address, Root()).Require<HoleBlock>().SetUp(position, *block);
+void ReradAroLevelMap::OnGameStart() {
+    // Holes at one x keep the order of the file.
+    std::ranges::stable_sort(reserveHoles, std::less{},
+                             [](const Ref<HoleSpot>& hole) { return hole->GetPosition().x; });
+    ActivePhysics();
+}
 
-    auto& bolt = Colours::Spawn(ReradAro_Bolt::Address, Root()).Require<ReradAro_Bolt>();
-    bolt.BoltLevel = pin.level;
-    bolt.SetUp(position, *this, &hole, {block});
-    bolt.Paint(pin.id);
-    // It lies in its block's layer: higher blocks are drawn over it, and only those of that layer bump into it.
-    bolt.Root().sortingGroup = block->Order();
-    bolt.Root().Require<Engine::Collider>().SetDepth(block->Order());
-    Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *this);
+void ReradAroLevelMap::Clear() {
+    BoardMap::Clear();
+    boltsInFileOrder.clear();
 }
 
 }  // namespace Game::ReradAro

@@ -8,11 +8,31 @@ class TrayHandler;
 
 namespace Game::ReradAro {
 
+/// An invisible mark on a block: a hole in the board, one in the block, and a bolt that holds this block alone.
+class PinBlock final : public Component {
+public:
+    static constexpr auto Address = "Prefabs/ReradAro_Pin.prefab";
+
+    int id = 0;
+    int level = 0;
+
+    void Init(Level::LevelMap& map);
+
+private:
+    HoleSpot& SpawnHoleOnBoard();
+    void SpawnHoleOnBlock();
+    void ApplyBolt(HoleSpot& hole);
+
+    Ref<Level::LevelMap> levelMap;
+};
+
 /// See-through blocks on coloured bolts, below a row of reserve holes and a queue of trays.
 class ReradAroLevelMap final : public Level::BoardMap {
 public:
-    std::vector<Ref<HoleSpot>> reserveHoles;  ///< From left to right.
+    std::vector<Ref<HoleSpot>> reserveHoles;  ///< From left to right once the game starts.
     Ref<TrayHandler> trayHandler;
+    float blockTransparency = 0.8f;
+    std::vector<int> taps;  ///< The stored solution, by the bolts' places in the file.
 
     /// Whether a block of a higher layer than the bolt's own lies over it.
     static bool IsStuck(const Bolt& bolt);
@@ -20,15 +40,18 @@ public:
     void Layout();
     Task<> CreateFromData(Asset<Level::ReradAroLevelMapSO> map);
     Task<> SetUp() override;
+    void Clear() override;
     Level::LevelHistory* History() const override { return nullptr; }
+    void OnEnable() override;
+    /// The bolts as the file lists them, whichever have gone since.
+    const std::vector<Ref<Bolt>>& BoltsInFileOrder() const { return boltsInFileOrder; }
 
 private:
-    /// A hole in the board, one in the block, and a bolt that holds this block alone.
-    void AddPinBlock(const Level::ReradAroLevelMapSO::PinBlockData& pin);
+    void OnGameStart();
     /// The trays decide the round, whatever is left on the board.
     void OnCleared() override {}
 
-    Asset<Level::ReradAroLevelMapSO> data;
+    std::vector<Ref<Bolt>> boltsInFileOrder;
 };
 
 }  // namespace Game::ReradAro

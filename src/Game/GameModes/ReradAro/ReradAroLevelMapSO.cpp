@@ -1,5 +1,6 @@
 #include "Game/GameModes/ReradAro/ReradAroLevelMapSO.h"
 
+#include "Game/Frameworks/Utilities/Text.h"
 #include "Game/GameModes/Colours/Colours.h"
 #include "Game/Puzzle/Board/LevelFile.h"
 
@@ -10,12 +11,16 @@ namespace {
 
 void CheckCounts(const ReradAroLevelMapSO& level) {
     std::map<std::pair<int, int>, int> spareBolts;
-    for (const auto& pin : level.blockPins) {
-        ++spareBolts[{pin.id, pin.level}];
+    int bolts = 0;
+    for (const auto& pins : level.blockPins) {
+        for (const auto& pin : pins) {
+            ++spareBolts[{pin.id, pin.level}];
+            ++bolts;
+        }
     }
     for (const auto& tray : level.trays) {
-        for (const int slot : tray.levels) {
-            --spareBolts[{tray.id, slot}];
+        for (const auto& slot : tray.pins) {
+            --spareBolts[{tray.id, slot.level}];
         }
     }
     for (const auto& [kind, spare] : spareBolts) {
@@ -30,25 +35,51 @@ void CheckCounts(const ReradAroLevelMapSO& level) {
     if (level.trays.empty()) {
         Fail("there is no tray");
     }
+    for (const int tap : level.taps) {
+        if (tap < 0 || tap >= bolts) {
+            Fail("the solution taps bolt {}, and there are {}", tap, bolts);
+        }
+    }
+}
+
+std::vector<int> ReadTaps(const std::string& text) {
+    std::vector<int> taps;
+    for (const std::string& word : Split(text, ' ')) {
+        if (!word.empty()) {
+            taps.push_back(std::stoi(word));
+        }
+    }
+    return taps;
 }
 
 }  // namespace
 
 std::shared_ptr<ReradAroLevelMapSO> ReradAroLevelMapSO::Parse(const Json& json, const std::string& name) {
     auto level = std::make_shared<ReradAroLevelMapSO>();
-    static_cast<BoardData&>(*level) = ReadBoard(json);
+    // Its solution is a row of taps, not of moves between pins.
+    Json board = json;
+    board.erase("solution");
+    static_cast<BoardData&>(*level) = ReadBoard(board);
     level->levelName = name;
     for (PinData& pin : level->pins) {
         pin.id = ReserveID;
     }
     for (const BlockData& block : level->blocks) {
+        auto& pins = level->blockPins.emplace_back();
         for (const Json& pin : json.at("blocks").at(block.id).at("pins")) {
-            level->blockPins.push_back(
-                {block.id, {pin.at(0), pin.at(1)}, Colours::Read(pin.at(2)), pin.size() > 3 ? pin[3].get<int>() : 0});
+            pins.push_back({{pin.at(0), pin.at(1)}, Colours::Read(pin.at(2)), pin.size() > 3 ? pin[3].get<int>() : 0});
         }
     }
     for (const Json& tray : json.at("trays")) {
-        level->trays.push_back({Colours::Read(tray.at("colour")), tray.at("slots")});
+        auto& added = level->trays.emplace_back(TrayData{.id = Colours::Read(tray.at("colour"))});
+        for (const int slot : tray.at("slots")) {
+            added.pins.push_back({slot});
+        }
+    }
+    try {
+        level->taps = ReadTaps(json.value("solution", ""));
+    } catch (const std::logic_error&) {
+        Fail("the solution is not a row of numbers");
     }
     CheckCounts(*level);
     return level;

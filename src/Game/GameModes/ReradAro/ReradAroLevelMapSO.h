@@ -9,21 +9,27 @@ struct ReradAroLevelMapSO : BoardData {
     static constexpr auto BaseMap = "ReradAroLevelBase";
     static constexpr int ReserveID = -1;
 
+    /// A bolt that holds its own block alone.
     struct PinBlockData {
-        int block = 0;  ///< Its position among the blocks.
         Vec2 position;
         int id = 0;
         int level = 0;
     };
 
+    struct PinTrayData {
+        int level = 0;
+    };
+
     struct TrayData {
         int id = 0;
-        std::vector<int> levels;  ///< One for each slot.
+        std::vector<PinTrayData> pins;
     };
 
     std::string levelName;
-    std::vector<PinBlockData> blockPins;
+    std::vector<std::vector<PinBlockData>> blockPins;  ///< Those of each block, in the order of `blocks`.
     std::vector<TrayData> trays;
+    /// The bolts to tap, by their place in the file.
+    std::vector<int> taps;
 
     /// Fails unless the slots and the bolts match one for one.
     static std::shared_ptr<ReradAroLevelMapSO> Parse(const Json& json, const std::string& name);

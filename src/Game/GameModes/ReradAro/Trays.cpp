@@ -11,16 +11,21 @@ namespace {
 
 using Engine::SpriteRenderer;
 
-// In world units.
-constexpr float SlotPitch = 0.62f;
-constexpr float SideWidth = 0.36f;
+// In world units. A slot is as wide as the gap between two, so that every row of slots is centred.
+constexpr float PinSize = 0.31f;
+constexpr float SlotGap = PinSize;
+constexpr float SideWidth = 0.67f;
 constexpr float TrayHeight = 1;
 constexpr float TrayGap = 0.25f;
-constexpr float ExitX = 5;
+constexpr Vec2 Exit{5, 0};
 constexpr float CloseEnough = 0.1f;
+constexpr float SlotRaise = 0.04f;
 
 constexpr float ClosingSeconds = 1.5f;
 constexpr float SlidePerFrame = 0.08f;
+
+constexpr auto BoxKey = "Box";
+constexpr auto LidKey = "Lid";
 
 /// From the centre of a tray to that of the one behind it.
 float Stride(const BoltTray& front, const BoltTray& behind) {
@@ -29,33 +34,40 @@ float Stride(const BoltTray& front, const BoltTray& behind) {
 
 }  // namespace
 
-void BoltTray::SetUp(int colour, const std::vector<int>& levels) {
-    id = colour;
-    totalPin = static_cast<int>(levels.size());
-    AddBox();
-    for (const int level : levels) {
-        auto& slot = Game::Colours::Spawn(HoleSpot::Address, Root()).Require<HoleSpot>();
-        const float x = SlotPitch * (static_cast<float>(holes.size()) - static_cast<float>(totalPin - 1) / 2);
-        slot.SetUp(id, level, Root().Position() + Vec2{x, 0.04f}, false);
-        slot.type = EHole::Tray;
-        holes.emplace_back(slot);
-    }
+HoleSpot& PinTray::Init(Vec2 position) {
+    Root().At({position.x, position.y + SlotRaise});
+    return SpawnHoleOnBoard();
 }
 
-void BoltTray::AddBox() {
+HoleSpot& PinTray::SpawnHoleOnBoard() {
+    auto& hole = Game::Colours::Spawn(HoleSpot::Address, *Root().Parent()).Require<HoleSpot>();
+    hole.SetUp(id, level, Root().Position(), false);
+    hole.type = EHole::Tray;
+    return hole;
+}
+
+void BoltTray::Layout(int colour, const std::vector<int>& levels) {
+    id = colour;
+    Object& marks = Root().AddChild("Pins");
+    for (const int level : levels) {
+        Object& mark = marks.AddChild("PinTray");
+        mark.SetActive(false);
+        auto& pin = mark.Add<PinTray>();
+        pin.level = level;
+        pins.emplace_back(pin);
+    }
+
     Root().sortingGroup = BoardOrder::UnderBlocks;
     const auto addShell = [this](const char* name, int order) -> Object& {
         auto& shell = Root().AddChild(name).Add<SpriteRenderer>("colours/tray", order);
-        shell.size = {Size(), TrayHeight};
-        shell.color = Game::Colours::Of(id);
         shell.Root().sortingGroup = order;
         return shell.Root();
     };
-    Object& tag = addShell("Box", BoardOrder::Holes - 1).AddChild("Tag").At({0, TrayHeight / 2 - 0.04f});
-    tag.Add<SpriteRenderer>("colours/bolt0").color = Game::Colours::Of(id);
+    Object& tag = addShell(BoxKey, BoardOrder::Holes - 1).AddChild("Tag").At({0, TrayHeight / 2 - 0.04f});
+    tag.Add<SpriteRenderer>("colours/bolt0");
     tag.Add<SpriteRenderer>(Game::Colours::MarkOf(id));
     tag.localScale = Vec2::All(0.7f);
-    Object& lid = addShell("Lid", 0);
+    Object& lid = addShell(LidKey, 0);
     lid.AddChild("Check").Add<SpriteRenderer>("icons/check", 1).size = Vec2::All(0.7f);
     lid.alpha = 0;
 
@@ -68,8 +80,34 @@ void BoltTray::AddBox() {
         .Move(lid, {0, 0.8f}, {}, {{0.2f, 0}, {0.5f, 1, Engine::Ease::OutBack}});
 }
 
+void BoltTray::SetUp(Vec2 position) {
+    Root().At(position);
+    const int count = TotalPin();
+    for (int slot = 0; slot < count; ++slot) {
+        PinTray& pin = *pins[slot];
+        pin.id = id;
+        const float x = (count % 2 == 0 ? PinSize : 0) + (PinSize + SlotGap) * static_cast<float>(slot - count / 2);
+        holes.emplace_back(pin.Init({x, 0}));
+    }
+    SetBoxSize();
+    SetColor(id);
+}
+
 float BoltTray::Size() const {
-    return SideWidth + SlotPitch * static_cast<float>(totalPin);
+    return SideWidth + SlotGap * static_cast<float>(TotalPin() - 1) + PinSize * static_cast<float>(TotalPin());
+}
+
+void BoltTray::SetColor(int colour) {
+    for (const char* part : {BoxKey, LidKey}) {
+        Root().Find(part)->Require<SpriteRenderer>().color = Game::Colours::Of(colour);
+    }
+    Root().Find(BoxKey)->Find("Tag")->Require<SpriteRenderer>().color = Game::Colours::Of(colour);
+}
+
+void BoltTray::SetBoxSize() {
+    for (const char* part : {BoxKey, LidKey}) {
+        Root().Find(part)->Require<SpriteRenderer>().size = Vec2{Size(), TrayHeight};
+    }
 }
 
 bool BoltTray::IsFull() const {
@@ -101,22 +139,33 @@ void BoltTray::Shake() {
 
 void TrayHandler::Add(int colour, const std::vector<int>& levels) {
     auto& tray = Root().AddChild("Tray").Add<BoltTray>();
-    tray.SetUp(colour, levels);
-    if (!trays.empty()) {
-        tray.Root().At({trays.back()->Root().anchoredPosition.x - Stride(*trays.back(), tray), 0});
-    }
+    tray.Layout(colour, levels);
     trays.emplace_back(tray);
+}
+
+void TrayHandler::OnEnable() {
+    if (std::exchange(isLaidOut, true)) {
+        return;
+    }
+    float x = 0;
+    for (std::size_t tray = 0; tray < trays.size(); ++tray) {
+        if (tray > 0) {
+            x -= trays[tray]->Size() / 2;
+        }
+        trays[tray]->SetUp({x, 0});
+        x -= trays[tray]->Size() / 2 + TrayGap;
+    }
 }
 
 Task<bool> TrayHandler::MoveNext() {
     const Ref<BoltTray> current = CurrentTray();
     current->Hide();
     co_await Delay(ClosingSeconds, WhileEnabled());
-    std::vector<Task<>> slides{Move(current, ExitX)};
-    if (BoltTray* next = TrayAt(index + 1)) {
-        slides.push_back(Move(next, 0));
+    std::vector<Task<>> slides{Move(current, Exit)};
+    if (BoltTray* next = NextTray()) {
+        slides.push_back(Move(next, {}));
         if (BoltTray* afterNext = TrayAt(index + 2)) {
-            slides.push_back(Move(afterNext, -Stride(*next, *afterNext)));
+            slides.push_back(Move(afterNext, {-Stride(*next, *afterNext), 0}));
         }
     }
     co_await WhenAll(std::move(slides));
@@ -124,9 +173,9 @@ Task<bool> TrayHandler::MoveNext() {
     co_return ++index >= trays.size();
 }
 
-Task<> TrayHandler::Move(Ref<BoltTray> tray, float x) {
-    while (std::abs(tray->Root().anchoredPosition.x - x) > CloseEnough) {
-        tray->Root().At(Lerp(tray->Root().anchoredPosition, {x, 0}, SlidePerFrame));
+Task<> TrayHandler::Move(Ref<BoltTray> tray, Vec2 target) {
+    while (tray && Distance(tray->Root().anchoredPosition, target) > CloseEnough) {
+        tray->Root().At(Lerp(tray->Root().anchoredPosition, target, SlidePerFrame));
         co_await NextFrame(WhileEnabled());
     }
 }
