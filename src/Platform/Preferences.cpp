@@ -33,12 +33,6 @@ void Preferences::DeleteKey(const std::string& key) {
     values.erase(key);
 }
 
-void Preferences::DeleteAll() {
-    while (!values.empty()) {
-        DeleteKey(std::string(values.begin()->first));
-    }
-}
-
 void Preferences::Store(bool durable) {
     if (changedKeys.empty() && !durable) {
         return;

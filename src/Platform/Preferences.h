@@ -40,7 +40,6 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, std::int64_t{value}); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     /// Makes every write so far durable. Throws when it cannot; the writes are then tried again with the next frame's.
     void Flush() { Store(true); }

@@ -53,16 +53,6 @@ bool Assets::Contains(const std::string& address) {
     return catalogue.contains(address);
 }
 
-std::vector<std::string> Assets::Addresses(std::string_view prefix) {
-    std::vector<std::string> addresses;
-    for (const auto& [address, entry] : catalogue) {
-        if (address.starts_with(prefix)) {
-            addresses.push_back(address);
-        }
-    }
-    return addresses;
-}
-
 std::type_index Assets::TypeAt(const std::string& address) {
     return Contains(address) ? catalogue.at(address).type : typeid(void);
 }

@@ -47,8 +47,6 @@ public:
     }
 
     static bool Contains(const std::string& address);
-    /// Every address that begins with `prefix`, sorted.
-    static std::vector<std::string> Addresses(std::string_view prefix);
 
     /// Throws when the address is unknown, was registered as another type, or fails to load.
     template <class T>

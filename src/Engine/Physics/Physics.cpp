@@ -390,14 +390,6 @@ void Rigidbody::SetKinematic(bool value) {
     }
 }
 
-Vec2 Rigidbody::Velocity() const {
-    return body ? FromBox(body->GetLinearVelocity()) : startVelocity;
-}
-
-float Rigidbody::AngularVelocity() const {
-    return body ? body->GetAngularVelocity() / RadiansPerDegree : startAngularVelocity;
-}
-
 void Rigidbody::SetVelocity(Vec2 linear, float degreesPerSecond) {
     if (body) {
         body->SetLinearVelocity(ToBox(linear));

@@ -112,9 +112,6 @@ public:
     bool IsKinematic() const { return kinematic; }
     /// A kinematic body keeps its velocity and ignores gravity and contacts.
     void SetKinematic(bool value);
-    Vec2 Velocity() const;
-    /// Degrees per second.
-    float AngularVelocity() const;
     void SetVelocity(Vec2 linear, float degreesPerSecond);
     /// Whether physics has put it to sleep, or never moves it.
     bool IsResting() const;
