@@ -1,5 +1,6 @@
 #include "Driver/Board.h"
 #include "Levels/Checks.h"
+#include "Levels/ColourBoards.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
 
@@ -30,8 +31,10 @@ bool ForEach(const Files& files, const std::function<std::string(Workbench&, con
     return allWell;
 }
 
-std::string Check(Workbench&, const std::string&) {
-    if (const std::vector<std::string> faults = FindFaults(Drive::CurrentBoard()); !faults.empty()) {
+std::string Check(Workbench&, const std::string& file) {
+    if (const std::vector<std::string> faults =
+            IsColourBoard(file) ? FindColourFaults() : FindFaults(Drive::CurrentBoard());
+        !faults.empty()) {
         Fail("{}", fmt::join(faults, "; "));
     }
     return "sound";
@@ -39,6 +42,9 @@ std::string Check(Workbench&, const std::string&) {
 
 std::string Solve(Workbench& bench, const std::string& file, int tries) {
     Check(bench, file);
+    if (IsColourBoard(file)) {
+        return SolveColourBoard(bench, tries);
+    }
     const std::optional<std::string> solution = FindSolution(bench, tries);
     const std::regex member(R"("solution":\s*"[^"]*")");
     const std::string text = Engine::ReadFile(file);
@@ -56,6 +62,9 @@ std::string Solve(Workbench& bench, const std::string& file, int tries) {
 }
 
 std::string Rate(Workbench& bench, int rounds) {
+    if (!bench.board) {
+        Fail("its colours are dealt anew for each attempt, so solve gives its time limit");
+    }
     if (bench.board->solution.empty()) {
         Fail("solve it first");
     }
@@ -73,7 +82,9 @@ void DrawSheet(const Files& files, const std::string& picture) {
         const std::string pixels = Isolated([&] {
             Workbench bench(files[index], Screen);
             bench.game.Wait(RoundBannerSeconds);
-            Drive::Settle(bench.game, Drive::CurrentBoard());
+            if (!IsColourBoard(files[index])) {
+                Drive::Settle(bench.game, Drive::CurrentBoard());
+            }
             const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
             return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
         });

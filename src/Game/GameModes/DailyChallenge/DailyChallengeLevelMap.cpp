@@ -6,6 +6,7 @@
 #include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Frameworks/Sound/Sound.h"
 #include "Game/Frameworks/Utilities/Utility.h"
+#include "Game/GameModes/Colours/Colours.h"
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/ColorHandler.h"
 #include "Game/Puzzle/Board/Config.h"
@@ -45,13 +46,11 @@ std::vector<PinChallenge> PinChallenge::ParseAll(const Json& json) {
         if (size.x * Pitch > BoardArea.Size().x || size.y * Pitch > BoardArea.Size().y) {
             Fail("row {} does not fit on the board", row + 1);
         }
-        if (rows[row].find_first_not_of(".0123456789") != std::string::npos) {
-            Fail("row {} holds more than digits and dots", row + 1);
-        }
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
             const Vec2 cell = Vec2{static_cast<float>(column), static_cast<float>(row)} - (size - Vec2::All(1)) / 2;
             if (rows[row][column] != '.') {
-                pins.push_back({BoardArea.Centre() + cell * Vec2{Pitch, -Pitch}, rows[row][column] - '0'});
+                pins.push_back(
+                    {BoardArea.Centre() + cell * Vec2{Pitch, -Pitch}, Colours::Read(rows[row][column] - '0')});
             }
         }
     }
@@ -59,6 +58,10 @@ std::vector<PinChallenge> PinChallenge::ParseAll(const Json& json) {
         Fail("a mosaic needs two holes at least");
     }
     return pins;
+}
+
+Engine::Template DailyChallengeLevelMap::Template(const Json& file) {
+    return [pins = PinChallenge::ParseAll(file)](Object& root) { root.Add<DailyChallengeLevelMap>().Layout(pins); };
 }
 
 void DailyChallengeLevelMap::Layout(std::vector<PinChallenge> mosaic) {
@@ -70,15 +73,23 @@ void DailyChallengeLevelMap::Layout(std::vector<PinChallenge> mosaic) {
 
 Task<> DailyChallengeLevelMap::SetUp() {
     Root().SetActive(true);
-    std::vector<int> colors;
+    std::vector<ColorMatch> colorMatches;
     for (const PinChallenge& pin : pins) {
         SpawnHoleOnBoard(pin);
-        colors.push_back(pin.colorID);
+        colorMatches.push_back({pin.colorID, MaterialOf(pin.colorID)});
     }
     co_await NextFrame(WhileAlive());
-    colors = ScriptExtension::Shuffle(colors);
     for (std::size_t index = 0; index + 1 < holes.size(); ++index) {
-        ApplyBolt(*holes[index], colors[index]);
+        ApplyBolt(*holes[index]);
+    }
+    SetColor(std::move(colorMatches));
+}
+
+void DailyChallengeLevelMap::SetColor(std::vector<ColorMatch> colorMatches) {
+    for (const Ref<Bolt>& bolt : bolts) {
+        const auto drawn = colorMatches.begin() + Engine::Random().Range(0, static_cast<int>(colorMatches.size()));
+        bolt->SetColor(drawn->id, drawn->material);
+        colorMatches.erase(drawn);
     }
 }
 
@@ -92,14 +103,13 @@ void DailyChallengeLevelMap::SpawnHoleOnBoard(const PinChallenge& pin) {
     Messenger::Broadcast<EventKey::OnHoleSpawn>(hole, *this);
 }
 
-void DailyChallengeLevelMap::ApplyBolt(Hole& hole, int colorID) {
+void DailyChallengeLevelMap::ApplyBolt(Hole& hole) {
     auto& bolt = Spawn<Bolt>(Root());
     bolt.SetUp(hole.GetPosition(), *this);
     Object& head = bolt.mainSR->Root();
     // Upright, so that its mark can be compared with the washer's outline.
     head.localRotation = 0;
     head.Add<ColorHandler>("daily/bolt");
-    bolt.SetColor(colorID, MaterialOf(colorID));
     Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/BoardMap.h"
 
 class HoleSpot;
@@ -19,6 +20,15 @@ struct PinChallenge {
 /// The round is won by the move after which no bolt stands in a hole of another colour.
 class DailyChallengeLevelMap final : public Level::BoardMap {
 public:
+    /// One colour that a bolt may be given.
+    struct ColorMatch {
+        int id = 0;
+        Look::Tone material{};
+    };
+
+    /// What builds the map of a board's file.
+    static Engine::Template Template(const Json& file);
+
     void Layout(std::vector<PinChallenge> mosaic);
 
     Task<> SetUp() override;
@@ -27,7 +37,9 @@ public:
 
 private:
     void SpawnHoleOnBoard(const PinChallenge& pin);
-    void ApplyBolt(Hole& hole, int colorID);
+    void ApplyBolt(Hole& hole);
+    /// Draws the colours of the bolts from those of the holes, one for each hole.
+    void SetColor(std::vector<ColorMatch> colorMatches);
     void OnBoltAttached(Bolt& bolt, HoleSpot& hole);
     void OnCleared() override;
 
