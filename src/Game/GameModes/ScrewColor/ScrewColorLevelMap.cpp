@@ -111,7 +111,7 @@ void ScrewColorLevelMap::Layout(const ScrewColorBoard& board) {
     Root().AddChild(Board_Key).Add<Board>().Layout();
     Root().AddChild("Outside").Add<OutsideZone>();
     Root().Add<MatchedObjectVerifier>();
-    Object& pins = Root().AddChild("Pins");
+    Object& pins = Root().AddChild(Pin_Key);
     for (int index = 0; const ScrewColorBoard::NutData& data : board.nuts) {
         auto& pin = pins.AddChild(fmt::format("Pin{}", index))
                         .At(Tormelk::Config::BoardArea.Centre() + data.position)
@@ -123,7 +123,7 @@ void ScrewColorLevelMap::Layout(const ScrewColorBoard& board) {
 
 Task<> ScrewColorLevelMap::SetUp() {
     Root().SetActive(true);
-    const std::vector<Object*> pins = Root().Find("Pins")->Children();
+    const std::vector<Object*> pins = Root().Find(Pin_Key)->Children();
     std::vector<ColorMatch> colorMatches;
     std::vector<Task<Ref<Nut>>> spawning;
     for (std::size_t index = 0; index < pins.size(); ++index) {
