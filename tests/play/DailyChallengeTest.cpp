@@ -208,6 +208,15 @@ const ScreenCases screens{
          UntilRoundStarts(game);
      },
      ScreenCase::Never},
+    {"LosePanel_Daily",
+     [](Driver& game) {
+         CatchUp(game, "Day3");
+         UntilRoundStarts(game);
+         SetTimeLeft(0.25f);
+         game.UntilScreen("TimeOfferPanel");
+         game.Back();
+     },
+     "Home"},
     {"DailyChallengeEndGamePanel",
      [](Driver& game) {
          PayForToday(game);
