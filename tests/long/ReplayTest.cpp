@@ -34,6 +34,8 @@ void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) 
         }
         Drive::Solve(game, pauseSeconds);
     }
+    game.Until([] { return Drive::RunningLevel().isFinished; }, "the level's end", 5);
+    EXPECT_FALSE(Drive::RunningLevel().isLost);
     EXPECT_THAT(game.TakeEvents(), testing::Not(testing::Contains("SendGameAction")));
 }
 

@@ -8,6 +8,7 @@
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Game/Puzzle/Flow/TemplateLevelSpawner.h"
 #include "support/Phone.h"
 #include "support/Play.h"
 #include "support/Player.h"
@@ -173,6 +174,12 @@ TEST(ReradAro, ALevelWhoseSlotsDoNotMatchItsBoltsIsRejected) {
 
 TEST(ScrewColor, ABoltIsConsumedOnceAndOnlyInItsOwnColour) {
     Phone().Run([](Driver& game) {
+        const std::string address = fmt::format(Game::TemplateLevelSpawner::AddressFormat,
+                                                Game::Rounds::Room({.GameMode = EGameMode::ScrewColor}, 0).map);
+        Assets::Register<Engine::Prefab>(address, [] {
+            return std::make_shared<Engine::Prefab>("Pairs", Game::ScrewColor::ScrewColorLevelMap::Template(Json::parse(
+                                                                 R"({"empty": 2, "rows": ["000", "111"]})")));
+        });
         Enter(game, EGameMode::ScrewColor);
         // Two rows of three nuts, in colours 0 and 1; the last two are empty.
         auto& map = Current<Game::ScrewColor::ScrewColorLevelMap>();

@@ -1,7 +1,12 @@
 #include "Game/DataManagement/DailyChallengeData.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/TimeManager.h"
+#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/DailyChallenge/LevelScreens.h"
 #include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Puzzle/Flow/GameController.h"
+#include "Game/Puzzle/Flow/Rounds.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Play.h"
@@ -84,6 +89,8 @@ TEST(DailyChallenge, AnEarlierDayIsLostReplayedAndKeptThroughAKillUntilTheMonthE
         game.UntilScreen("TimeOfferPanel");
         game.Back();
         game.UntilScreen("LosePanel");
+        EXPECT_TRUE(game.Shows("Day 2"));
+        EXPECT_FALSE(game.Shows("Level 2"));
         EXPECT_FALSE(IsFinished(2));
         game.Tap("Replay");
         UntilRoundStarts(game);
@@ -102,6 +109,39 @@ TEST(DailyChallenge, AnEarlierDayIsLostReplayedAndKeptThroughAKillUntilTheMonthE
         OpenCalendar(game);
         EXPECT_FALSE(IsFinished(2));
         EXPECT_EQ(Balance(EResource::ChallengeToken), 0);
+    });
+}
+
+TEST(DailyChallenge, TheLastDayOfALongMonthIsTheLastBoard) {
+    Phone phone;
+    phone.options.now = "2027-05-31T12:00:00";
+    phone.Run([](Driver& game) {
+        PayForToday(game);
+        UntilRoundStarts(game);
+        EXPECT_EQ(RunningLevel().Session->CurrentLevel + 1, Game::Rounds::TotalLevels(Game::EGameMode::DailyChallenge));
+        Win(game);
+        EXPECT_TRUE(game.Shows("Day 31"));
+        game.Tap("Home");
+        game.UntilScreen("HomePanel");
+        EXPECT_TRUE(IsFinished(31));
+        EXPECT_EQ(Balance(EResource::Coin), 80);
+    });
+}
+
+TEST(DailyChallenge, AWinWithoutRewardsStillLeadsHome) {
+    Phone().Run([](Driver& game) {
+        PayForToday(game);
+        UntilRoundStarts(game);
+        UI::PanelManager::Open<DailyChallengeEndGamePanel>(UI::Key::DailyChallengeEndGamePanel, *RunningLevel().Session,
+                                                           3, std::vector<Reward>{})
+            .Forget();
+        game.UntilScreen("DailyChallengeEndGamePanel");
+        game.Wait(1);
+        game.Tap("Multiply");
+        WatchAd(game);
+        game.Tap("Home");
+        game.UntilScreen("HomePanel");
+        EXPECT_EQ(Balance(EResource::Coin), 0);
     });
 }
 
@@ -168,6 +208,15 @@ const ScreenCases screens{
          UntilRoundStarts(game);
      },
      ScreenCase::Never},
+    {"LosePanel_Daily",
+     [](Driver& game) {
+         CatchUp(game, "Day3");
+         UntilRoundStarts(game);
+         SetTimeLeft(0.25f);
+         game.UntilScreen("TimeOfferPanel");
+         game.Back();
+     },
+     "Home"},
     {"DailyChallengeEndGamePanel",
      [](Driver& game) {
          PayForToday(game);

@@ -1,5 +1,6 @@
 #include "Driver/Board.h"
 #include "Levels/Checks.h"
+#include "Levels/ColourBoards.h"
 #include "Levels/Figures.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
@@ -46,8 +47,8 @@ std::string Sound(const std::vector<std::string>& faults) {
     return "sound";
 }
 
-std::string Check(Workbench&, const std::string&) {
-    return Sound(FindFaults(Drive::CurrentBoard()));
+std::string Check(Workbench&, const std::string& file) {
+    return Sound(IsColourBoard(file) ? FindColourFaults() : FindFaults(Drive::CurrentBoard()));
 }
 
 std::string CheckTrays(TrayBench&, const std::string&) {
@@ -72,6 +73,9 @@ void StoreSolution(const std::string& file, const std::optional<std::string>& so
 
 std::string Solve(Workbench& bench, const std::string& file, int tries) {
     Check(bench, file);
+    if (IsColourBoard(file)) {
+        return SolveColourBoard(bench, tries);
+    }
     const std::optional<std::string> solution = FindSolution(bench, tries);
     StoreSolution(file, solution);
     return fmt::format("{} moves", std::ranges::count(*solution, '>'));
@@ -85,6 +89,9 @@ std::string SolveTrays(TrayBench& bench, const std::string& file, int tries) {
 }
 
 std::string Rate(Workbench& bench, int rounds) {
+    if (!bench.board) {
+        Fail("its colours are dealt anew for each attempt, so solve gives its time limit");
+    }
     if (bench.board->solution.empty()) {
         Fail("solve it first");
     }
@@ -121,7 +128,9 @@ void DrawSheet(const Files& files, const std::string& picture) {
                 }
                 Workbench bench(files[index], Screen);
                 bench.game.Wait(RoundBannerSeconds);
-                Drive::Settle(bench.game, Drive::CurrentBoard());
+                if (!IsColourBoard(files[index])) {
+                    Drive::Settle(bench.game, Drive::CurrentBoard());
+                }
                 return capture();
             });
         constexpr int RowBytes = Screen.width * Platform::Bitmap::BytesPerPixel;
@@ -136,9 +145,8 @@ void DrawSheet(const Files& files, const std::string& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine(
-        "Checks, solves, rates and draws boards of bolts and of trays, and OneLine figures. See docs/levels.md.",
-        "tormelk-levels");
+    CLI::App commandLine("Checks, solves, rates and draws the boards of every mode. See docs/levels.md.",
+                         "tormelk-levels");
     commandLine.require_subcommand(1);
     Files files;
     int tries = 40;

@@ -8,6 +8,8 @@
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Game/Puzzle/Flow/TemplateLevelSpawner.h"
+#include "Levels/ColourBoards.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -35,14 +37,25 @@ std::filesystem::path ScratchFolder() {
 Workbench::Workbench(const std::filesystem::path& file, Platform::PixelSize screen)
     : game(BlankGame(screen), StartWithoutSaves) {
     using Game::Level::LevelMapSO;
-    board = LevelMapSO::Parse(Engine::ReadJson(file), file.stem());
-    board->baseMap = LevelMapSO::DefaultBaseMap;
+    if (!IsColourBoard(file)) {
+        board = LevelMapSO::Parse(Engine::ReadJson(file), file.stem());
+        board->baseMap = LevelMapSO::DefaultBaseMap;
+    }
     game.Until(Service::PlayerDataService::IsReady, "the save records");
     PlayerSave().playData.GetData(Game::EGameMode::Normal).level = HostLevel;
     GoHome(game);
 
-    const Game::LevelSession session{.Level = HostLevel, .CurrentLevel = HostLevel};
-    Assets::Register<LevelMapSO>(LevelMapSO::Address(Game::Rounds::Room(session, 0).map), [this] { return board; });
+    Game::LevelSession session{.Level = HostLevel, .CurrentLevel = HostLevel};
+    if (board) {
+        Assets::Register<LevelMapSO>(LevelMapSO::Address(Game::Rounds::Room(session, 0).map), [this] { return board; });
+    } else {
+        session.GameMode = ModeOf(file);
+        Assets::Register<Engine::Prefab>(
+            fmt::format(Game::TemplateLevelSpawner::AddressFormat, Game::Rounds::Room(session, 0).map),
+            [template_ = TemplateOf(file), name = file.stem().string()] {
+                return std::make_shared<Engine::Prefab>(name, template_);
+            });
+    }
     Controller::StartLevel(session.GameMode, session).Forget();
     game.UntilEvent("OnGameStart");
     Controller::Instance->gameController->LevelTimer()->Time = EndlessSeconds;

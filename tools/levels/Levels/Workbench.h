@@ -5,8 +5,8 @@
 
 namespace Levels {
 
-/// The real game, in the main mode, at the start of a round on the board of one file. Its clock never runs out, and
-/// nothing that it saves is kept.
+/// The real game at the start of a round on the board of one file, in the main mode or in the mode whose folder holds
+/// the file. Its clock never runs out, and nothing that it saves is kept.
 class Workbench {
 public:
     Workbench(const std::filesystem::path& file, Platform::PixelSize screen = {1080, 1920});
@@ -21,7 +21,7 @@ public:
     static bool IsWon();
 
     Drive::Driver game;
-    std::shared_ptr<Game::Level::LevelMapSO> board;
+    std::shared_ptr<Game::Level::LevelMapSO> board;  ///< Of a board of the main mode.
 };
 
 }  // namespace Levels

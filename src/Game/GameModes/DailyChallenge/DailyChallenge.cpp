@@ -12,6 +12,7 @@
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
 #include "Game/Puzzle/Flow/TemplateLevelSpawner.h"
 #include "Game/Screens/Home/HomePanel.h"
+#include "Game/Screens/Level/LosePanel.h"
 
 namespace Game::DailyChallenge {
 using UI::PanelManager;
@@ -27,11 +28,17 @@ class DailyChallengeGameController final : public ChallengeGameController {
         co_await PanelManager::Open<DailyChallengeEndGamePanel>(UI::Key::DailyChallengeEndGamePanel, *Session, Stars,
                                                                 LevelRewards());
     }
+    Task<> ShowLosePanel() override {
+        co_await PanelManager::Open<LosePanel>(UI::Key::LosePanel, *Session, fmt::format("Day {}", Day()));
+    }
     void SaveProgress() override {
         PlayerSave().dailyChallengeData.FinishDay(Day());
         Service::PlayerDataService::Save();
     }
 };
+
+/// Each board is a template of its own.
+using DailyChallengeLevelSpawner = TemplateLevelSpawner;
 
 class DailyChallengeFunctionButton final : public GameFunctionButton {
     bool IsAvailable() override { return true; }
@@ -39,9 +46,7 @@ class DailyChallengeFunctionButton final : public GameFunctionButton {
 };
 
 void Register() {
-    TemplateLevelSpawner::RegisterLevels("levels/daily", [](const Json& json) -> Engine::Template {
-        return [pins = PinChallenge::ParseAll(json)](Object& root) { root.Add<DailyChallengeLevelMap>().Layout(pins); };
-    });
+    TemplateLevelSpawner::RegisterLevels("levels/daily", DailyChallengeLevelMap::Template);
     UI::RegisterScreen<DailyChallengePanel>(UI::Key::DailyChallengePanel);
     UI::RegisterScreen<DailyChallengeGamePanel>(UI::Key::DailyChallengeGamePanel);
     UI::RegisterScreen<DailyChallengeGameTutPanel>(UI::Key::DailyChallengeGameTutPanel);
@@ -50,7 +55,7 @@ void Register() {
         root.SetActive(false);
         root.Add<DailyChallengeGameController>().gameTut = root.Add<DailyChallengeGameTut>();
         root.Add<ActionReceiver>();
-        root.Add<TemplateLevelSpawner>();
+        root.Add<DailyChallengeLevelSpawner>();
         root.Add<Tormelk::ObjectSelectionHandler>();
     });
     HomePanel::AddButton<DailyChallengeFunctionButton>(HomePanel::Side::Right, 5,

@@ -6,6 +6,7 @@
 #include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Frameworks/Sound/Sound.h"
 #include "Game/Frameworks/Utilities/Utility.h"
+#include "Game/GameModes/Colours/Colours.h"
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/ColorHandler.h"
 #include "Game/Puzzle/Board/Config.h"
@@ -31,27 +32,28 @@ Piece& Spawn(Object& parent) {
     return Assets::Load<Engine::Prefab>(Piece::Address)->Instantiate(parent).template Require<Piece>();
 }
 
-bool IsMisplaced(const Ref<Bolt>& bolt) {
-    return bolt->ID != bolt->connectedHole->ID;
+/// Before a pin's hole, and again before its bolt.
+constexpr int FramesBeforeEachPiece = 10;
+
+bool HoldsStranger(const Ref<Hole>& hole) {
+    return hole->ConnectedBolt() && hole->ConnectedBolt()->ID != hole->ID;
 }
 
 }  // namespace
 
-std::vector<PinChallenge> PinChallenge::ParseAll(const Json& json) {
+std::vector<MosaicHole> MosaicHole::ParseAll(const Json& json) {
     const auto rows = json.at("rows").get<std::vector<std::string>>();
-    std::vector<PinChallenge> pins;
+    std::vector<MosaicHole> pins;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const Vec2 size{static_cast<float>(rows[row].size()), static_cast<float>(rows.size())};
         if (size.x * Pitch > BoardArea.Size().x || size.y * Pitch > BoardArea.Size().y) {
             Fail("row {} does not fit on the board", row + 1);
         }
-        if (rows[row].find_first_not_of(".0123456789") != std::string::npos) {
-            Fail("row {} holds more than digits and dots", row + 1);
-        }
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
             const Vec2 cell = Vec2{static_cast<float>(column), static_cast<float>(row)} - (size - Vec2::All(1)) / 2;
             if (rows[row][column] != '.') {
-                pins.push_back({BoardArea.Centre() + cell * Vec2{Pitch, -Pitch}, rows[row][column] - '0'});
+                pins.push_back(
+                    {BoardArea.Centre() + cell * Vec2{Pitch, -Pitch}, Colours::Read(rows[row][column] - '0')});
             }
         }
     }
@@ -61,46 +63,124 @@ std::vector<PinChallenge> PinChallenge::ParseAll(const Json& json) {
     return pins;
 }
 
-void DailyChallengeLevelMap::Layout(std::vector<PinChallenge> mosaic) {
-    pins = std::move(mosaic);
-    AddHolders();
-    AddBoard();
-    Root().AddChild("Outside").Add<OutsideZone>();
+Task<Ref<HoleSpot>> PinChallenge::Init() {
+    co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
+    const Ref<HoleSpot> hole = co_await SpawnHoleOnBoard();
+    if (isBolt) {
+        co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
+        co_await ApplyBolt();
+    }
+    co_return hole;
 }
 
-Task<> DailyChallengeLevelMap::SetUp() {
-    Root().SetActive(true);
-    std::vector<int> colors;
-    for (const PinChallenge& pin : pins) {
-        SpawnHoleOnBoard(pin);
-        colors.push_back(pin.colorID);
-    }
-    co_await NextFrame(WhileAlive());
-    colors = ScriptExtension::Shuffle(colors);
-    for (std::size_t index = 0; index + 1 < holes.size(); ++index) {
-        ApplyBolt(*holes[index], colors[index]);
-    }
-}
-
-void DailyChallengeLevelMap::SpawnHoleOnBoard(const PinChallenge& pin) {
-    auto& hole = Spawn<HoleSpot>(Root());
-    hole.SetUp(pin.colorID, 0, Root().Position() + pin.position, false);
+Task<Ref<HoleSpot>> PinChallenge::SpawnHoleOnBoard() {
+    auto& hole = Spawn<HoleSpot>(levelMap->Root());
+    hole.SetUp(id, 0, Root().Position(), false);
     Object& washer = hole.Root().AddChild("Washer");
     washer.Add<Engine::SpriteRenderer>();
     washer.Add<ColorHandler>("daily/washer");
-    hole.SetColor(pin.colorID, MaterialOf(pin.colorID));
-    Messenger::Broadcast<EventKey::OnHoleSpawn>(hole, *this);
+    Messenger::Broadcast<EventKey::OnHoleSpawn>(hole, *levelMap);
+    co_return hole;
 }
 
-void DailyChallengeLevelMap::ApplyBolt(Hole& hole, int colorID) {
-    auto& bolt = Spawn<Bolt>(Root());
-    bolt.SetUp(hole.GetPosition(), *this);
+Task<> PinChallenge::ApplyBolt() {
+    auto& bolt = Spawn<Bolt>(levelMap->Root());
+    bolt.SetUp(Root().Position(), *levelMap);
     Object& head = bolt.mainSR->Root();
     // Upright, so that its mark can be compared with the washer's outline.
     head.localRotation = 0;
     head.Add<ColorHandler>("daily/bolt");
-    bolt.SetColor(colorID, MaterialOf(colorID));
-    Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *this);
+    Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *levelMap);
+    co_return;
+}
+
+void MatchedObjectVerifier::OnEnable() {
+    Messenger::AddListener<EventKey::OnLevelPrepared>(this, &MatchedObjectVerifier::OnLevelPrepared);
+    Messenger::AddListener<EventKey::OnHoleSpawn>(this, &MatchedObjectVerifier::OnHoleSpawn);
+    Messenger::AddListener<EventKey::OnBoltSpawn>(this, &MatchedObjectVerifier::OnBoltSpawn);
+    Messenger::AddListener<EventKey::OnAfterAction>(this, &MatchedObjectVerifier::OnBoltAttached);
+}
+
+void MatchedObjectVerifier::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
+
+void MatchedObjectVerifier::OnLevelPrepared() {
+    holes.clear();
+    bolts.clear();
+}
+
+// Only its own map's pieces: a map of a later round may be built while this one is played.
+void MatchedObjectVerifier::OnHoleSpawn(Hole& hole, Level::LevelMap& map) {
+    if (&map.Root() == &Root()) {
+        holes.emplace_back(hole);
+    }
+}
+
+void MatchedObjectVerifier::OnBoltSpawn(Bolt& bolt, Level::LevelMap& map) {
+    if (&map.Root() == &Root()) {
+        bolts.emplace_back(bolt);
+    }
+}
+
+void MatchedObjectVerifier::OnBoltAttached(Bolt& /*bolt*/, HoleSpot& /*nut*/) {
+    if (!isWon && std::ranges::none_of(holes, HoldsStranger)) {
+        OnFinished();
+    }
+}
+
+void MatchedObjectVerifier::OnFinished() {
+    isWon = true;
+    Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None);
+}
+
+Engine::Template DailyChallengeLevelMap::Template(const Json& file) {
+    return [mosaic = MosaicHole::ParseAll(file)](Object& root) { root.Add<DailyChallengeLevelMap>().Layout(mosaic); };
+}
+
+void DailyChallengeLevelMap::Layout(const std::vector<MosaicHole>& mosaic) {
+    AddHolders();
+    AddBoard();
+    Root().AddChild("Outside").Add<OutsideZone>();
+    Root().Add<MatchedObjectVerifier>();
+    Object& pins = *Root().Find(Pin_Key);
+    for (int index = 0; const MosaicHole& hole : mosaic) {
+        auto& pin =
+            pins.AddChild(fmt::format("Pin{}", index)).At(BoardArea.Centre() + hole.position).Add<PinChallenge>();
+        pin.id = index++;
+        pin.colorID = hole.colorID;
+    }
+}
+
+Task<> DailyChallengeLevelMap::SetUp() {
+    Root().SetActive(true);
+    const std::vector<Object*> pins = Root().Find(Pin_Key)->Children();
+    std::vector<ColorMatch> colorMatches;
+    std::vector<Task<Ref<HoleSpot>>> spawning;
+    for (std::size_t index = 0; index < pins.size(); ++index) {
+        auto& pin = pins[index]->Require<PinChallenge>();
+        pin.isBolt = index + 1 < pins.size();
+        pin.levelMap = *this;
+        colorMatches.push_back({pin.colorID, MaterialOf(pin.colorID)});
+        spawning.push_back(pin.Init());
+    }
+    std::vector<Ref<HoleSpot>> pinHoles;
+    for (Task<Ref<HoleSpot>>& each : spawning) {
+        pinHoles.push_back(co_await std::move(each));
+    }
+    SetColor(pinHoles, std::move(colorMatches));
+}
+
+void DailyChallengeLevelMap::SetColor(const std::vector<Ref<HoleSpot>>& pinHoles,
+                                      std::vector<ColorMatch> colorMatches) {
+    for (std::size_t index = 0; index < pinHoles.size(); ++index) {
+        pinHoles[index]->SetColor(colorMatches[index].id, colorMatches[index].material);
+    }
+    for (const Ref<Bolt>& bolt : bolts) {
+        const auto drawn = colorMatches.begin() + Engine::Random().Range(0, static_cast<int>(colorMatches.size()));
+        bolt->SetColor(drawn->id, drawn->material);
+        colorMatches.erase(drawn);
+    }
 }
 
 void DailyChallengeLevelMap::OnEnable() {
@@ -109,17 +189,10 @@ void DailyChallengeLevelMap::OnEnable() {
 }
 
 void DailyChallengeLevelMap::OnBoltAttached(Bolt& bolt, HoleSpot& hole) {
-    if (!IsMisplaced(bolt)) {
+    if (bolt.ID == hole.ID) {
         Sound::Controller::PlayOneShot("block_collected");
         Effect::Play(ResourceToken::ArrivalSparkle, hole.GetPosition());
     }
-    if (std::ranges::none_of(bolts, IsMisplaced)) {
-        OnCleared();
-    }
-}
-
-void DailyChallengeLevelMap::OnCleared() {
-    Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None);
 }
 
 }  // namespace Game::DailyChallenge

@@ -1,37 +1,81 @@
 #pragma once
 
+#include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/BoardMap.h"
 
 class HoleSpot;
 
 namespace Game::DailyChallenge {
 
-/// One coloured hole of a mosaic.
-struct PinChallenge {
-    Vec2 position;
+/// One coloured hole of a mosaic's file.
+struct MosaicHole {
+    Vec2 position;    ///< From the map's centre.
     int colorID = 0;  ///< An index into the mode's materials.
 
-    /// The pins of a level file, in reading order. docs/levels.md describes the file.
-    static std::vector<PinChallenge> ParseAll(const Json& json);
+    /// The holes of a level file, in reading order. docs/levels.md describes the file.
+    static std::vector<MosaicHole> ParseAll(const Json& json);
+};
+
+/// Marks where a hole goes. It hides itself, and puts its hole and bolt on the board.
+class PinChallenge final : public Component {
+public:
+    int id = 0;
+    int colorID = 0;
+    bool isBolt = true;  ///< Set by the map, before `Init`.
+    Ref<Level::LevelMap> levelMap;
+
+    void OnEnable() override { Root().SetActive(false); }
+    Task<Ref<HoleSpot>> Init();
+
+private:
+    Task<Ref<HoleSpot>> SpawnHoleOnBoard();
+    Task<> ApplyBolt();
+};
+
+/// Wins the round after the move that leaves no bolt in a hole of another colour. It sits on the round's map, so each
+/// round starts with one that knows nothing.
+class MatchedObjectVerifier final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLevelPrepared();
+    void OnHoleSpawn(Hole& hole, Level::LevelMap& map);
+    void OnBoltSpawn(Bolt& bolt, Level::LevelMap& map);
+    void OnBoltAttached(Bolt& bolt, HoleSpot& nut);
+    void OnFinished();
+
+    std::vector<Ref<Hole>> holes;
+    std::vector<Ref<Bolt>> bolts;
+    bool isWon = false;
 };
 
 /// A mosaic of coloured holes. All but the last hold a bolt, and the bolts have the holes' colours in a random order.
-/// The round is won by the move after which no bolt stands in a hole of another colour.
 class DailyChallengeLevelMap final : public Level::BoardMap {
 public:
-    void Layout(std::vector<PinChallenge> mosaic);
+    /// One colour that a bolt may be given.
+    struct ColorMatch {
+        int id = 0;
+        Look::Tone material{};
+    };
+
+    /// What builds the map of a board's file.
+    static Engine::Template Template(const Json& file);
+
+    void Layout(const std::vector<MosaicHole>& mosaic);
 
     Task<> SetUp() override;
     Level::LevelHistory* History() const override { return nullptr; }
     void OnEnable() override;
 
 private:
-    void SpawnHoleOnBoard(const PinChallenge& pin);
-    void ApplyBolt(Hole& hole, int colorID);
+    /// Draws the colours of the bolts from those of the holes, one for each hole.
+    void SetColor(const std::vector<Ref<HoleSpot>>& pinHoles, std::vector<ColorMatch> colorMatches);
+    /// Cheers a bolt that comes home.
     void OnBoltAttached(Bolt& bolt, HoleSpot& hole);
-    void OnCleared() override;
-
-    std::vector<PinChallenge> pins;
+    /// A mosaic has no blocks to clear: its verifier wins the round.
+    void OnCleared() override {}
 };
 
 }  // namespace Game::DailyChallenge

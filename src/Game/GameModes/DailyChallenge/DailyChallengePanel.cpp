@@ -73,26 +73,60 @@ void DailyChallengePanel::SetUp() {
     Show();
 }
 
-void DailyChallengePanel::AddDay(int day, int today, Vec2 position) {
-    dayPositions[day] = position;
-    if (day > today) {
-        Look::Label(Look::Well(*grid, CellSize).At(position), std::to_string(day), Text::CardBody, CellSize)->color =
-            Look::Colors::FaintInk;
+void DailyChallengeDaySlot::SetUp(int slotDay, bool today, bool finished) {
+    day = slotDay;
+    isToday = today;
+    isFinished = finished;
+    onSelect = nullptr;
+    Root().SetActive(true);
+}
+
+void DailyChallengeDaySlot::SetState(StatusState state) {
+    const std::string number = isFinished ? "" : std::to_string(day);
+    if (state == StatusState::Lock) {
+        Look::Label(Look::Well(Root(), CellSize), number, Text::CardBody, CellSize)->color = Look::Colors::FaintInk;
         return;
     }
-    const bool isFinished = IsFinished(day);
-    const Tone tone = isFinished ? Tone::Green : day == today ? Tone::Orange : Tone::Blue;
-    const auto slot =
-        Look::Button(*grid, fmt::format("Day{}", day), isFinished ? "" : std::to_string(day), tone, CellSize)
-            .At(position)
-            .WithoutCoolDown();
+    const Tone tone = state == StatusState::Special   ? Tone::Green
+                      : state == StatusState::Current ? Tone::Orange
+                                                      : Tone::Blue;
+    const auto slot = Look::Button(Root(), fmt::format("Day{}", day), number, tone, CellSize).WithoutCoolDown();
     slot.label->Root().Stretch({0, 0, 0, 10});
-    slot.OnClick(this, [this, day, today] { day == today ? OnTodaySelected(day) : Offer(day, EPaymentMethod::Ad, 1); });
+    slot.OnClick(this, &DailyChallengeDaySlot::Select);
     if (isFinished) {
         Look::Icon(slot, "items/medal", 92);
-    } else if (day == today) {
+    } else if (isToday) {
         Look::Badge(slot);
     }
+}
+
+void DailyChallengeDaySlot::Select() {
+    if (onSelect) {
+        onSelect(day);
+    }
+}
+
+void DailyChallengePanel::AddDay(int day, int today, Vec2 position) {
+    using enum DailyChallengeDaySlot::StatusState;
+    dayPositions[day] = position;
+    auto& slot = Look::Box(*grid, CellSize).At(position).Add<DailyChallengeDaySlot>();
+    const bool isFinished = IsFinished(day);
+    slot.SetUp(day, day == today, isFinished);
+    slot.SetState(isFinished ? Special : day == today ? Current : day < today ? Unlock : Lock);
+    const Ref<DailyChallengePanel> self(this);
+    if (day == today) {
+        slot.SetAction([self](int chosen) { self->OnTodaySelected(chosen); });
+    } else if (day < today) {
+        slot.SetAction([self](int chosen) { self->OnSlotSelected(chosen); });
+    }
+}
+
+bool DailyChallengePanel::CheckForFinished(int day) {
+    if (!IsFinished(day)) {
+        return false;
+    }
+    QuickNoticePopUp::Open("Challenge is already finished");
+    return true;
 }
 
 void DailyChallengePanel::OnTodaySelected(int day) {
@@ -106,9 +140,9 @@ void DailyChallengePanel::OnTodaySelected(int day) {
 void DailyChallengePanel::Offer(int day, EPaymentMethod method, int price) {
     buttons->Clear();
     selection->At(dayPositions.at(day)).SetActive(!IsFinished(day));
-    if (IsFinished(day)) {
+    if (CheckForFinished(day)) {
         adText->SetText("");
-        return QuickNoticePopUp::Open("Challenge is already finished");
+        return;
     }
     adText->SetText(fmt::format("Play day {} now", day));
     buttons->Add(method, price, [self = Ref(this), day](DataManagement::EResource) {

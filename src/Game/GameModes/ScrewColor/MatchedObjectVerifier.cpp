@@ -11,6 +11,7 @@ namespace {
 
 constexpr float SecondsBetweenBolts = 0.15f;
 constexpr float ConsumeSeconds = 0.45f;
+/// After the last group began to clear.
 constexpr float WinTestSeconds = 1;
 
 bool HoldsStranger(const Ref<Nut>& nut) {
@@ -19,56 +20,92 @@ bool HoldsStranger(const Ref<Nut>& nut) {
 
 }  // namespace
 
-void MatchedObjectVerifier::OnCreate() {
-    Messenger::AddListener<EventKey::OnAfterAction>(this, [this](Bolt& bolt, HoleSpot& nut) {
-        if (bolt.ID == nut.ID) {
-            Test(nut.Group);
-        }
-    });
-    Messenger::AddListener<EventKey::OnBoltDetached>(this, [this](Bolt&, HoleSpot* nut) {
-        if (nut) {
-            Test(nut->Group);
-        }
-    });
+void MatchedObjectVerifier::OnEnable() {
+    Messenger::AddListener<EventKey::OnLevelPrepared>(this, &MatchedObjectVerifier::OnLevelPrepared);
+    Messenger::AddListener<EventKey::OnHoleSpawn>(this, &MatchedObjectVerifier::OnHoleSpawn);
+    Messenger::AddListener<EventKey::OnBoltSpawn>(this, &MatchedObjectVerifier::OnBoltSpawn);
+    Messenger::AddListener<EventKey::OnAfterAction>(this, &MatchedObjectVerifier::OnBoltAttached);
+    Messenger::AddListener<EventKey::OnBoltDetached>(this, &MatchedObjectVerifier::OnBoltDetached);
+}
+
+void MatchedObjectVerifier::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
+
+void MatchedObjectVerifier::OnLevelPrepared() {
+    nuts.clear();
+    bolts.clear();
+    nutMap.clear();
+}
+
+// Only its own map's pieces: a map of a later round may be built while this one is played.
+void MatchedObjectVerifier::OnHoleSpawn(Hole& hole, Level::LevelMap& map) {
+    if (&map.Root() == &Root()) {
+        const Ref<Nut> nut(dynamic_cast<Nut&>(hole));
+        nuts.push_back(nut);
+        nutMap[nut->Group].push_back(nut);
+    }
+}
+
+void MatchedObjectVerifier::OnBoltSpawn(Bolt& bolt, Level::LevelMap& map) {
+    if (&map.Root() == &Root()) {
+        bolts.emplace_back(bolt);
+    }
+}
+
+void MatchedObjectVerifier::OnBoltAttached(Bolt& bolt, HoleSpot& nut) {
+    if (bolt.ID == nut.ID) {
+        TestGroup(nut.Group);
+    }
+}
+
+void MatchedObjectVerifier::OnBoltDetached(Bolt& /*bolt*/, HoleSpot* nut) {
+    if (nut) {
+        TestGroup(nut->Group);
+    }
 }
 
 std::vector<Ref<Nut>> MatchedObjectVerifier::NutsOf(int group) const {
-    std::vector<Ref<Nut>> nuts = Root().Require<ScrewColorLevelMap>().holes;
-    std::erase_if(nuts, [group](const Ref<Nut>& nut) { return nut->Group != group || !nut->Active; });
-    return nuts;
+    const auto found = nutMap.find(group);
+    std::vector<Ref<Nut>> live = found == nutMap.end() ? std::vector<Ref<Nut>>{} : found->second;
+    std::erase_if(live, [](const Ref<Nut>& nut) { return !nut->Active; });
+    return live;
 }
 
 bool MatchedObjectVerifier::IsFinished(const std::vector<Ref<Nut>>& nutGroup) const {
     if (nutGroup.empty() || std::ranges::any_of(nutGroup, HoldsStranger)) {
         return false;
     }
-    const auto inPlay = std::ranges::count_if(Root().Require<ScrewColorLevelMap>().bolts, [&](const Ref<Bolt>& bolt) {
-        return bolt->canSelect && bolt->ID == nutGroup.front()->ID;
-    });
+    const int colour = nutGroup.front()->ID;
+    const auto inPlay = std::ranges::count(bolts, colour, [](const Ref<Bolt>& bolt) { return bolt->ID; });
     const auto filled =
         std::ranges::count_if(nutGroup, [](const Ref<Nut>& nut) { return nut->ConnectedBolt() != nullptr; });
     return filled >= inPlay || filled == std::ssize(nutGroup);
 }
 
-void MatchedObjectVerifier::Test(int group) {
-    const std::vector<Ref<Nut>> nuts = NutsOf(group);
-    if (!IsFinished(nuts)) {
-        return;
+void MatchedObjectVerifier::TestGroup(int group) {
+    if (const std::vector<Ref<Nut>> nutGroup = NutsOf(group); IsFinished(nutGroup)) {
+        ClearGroup(nutGroup);
+        winTest.Start(WinTestSeconds, [this] { CheckState(); });
     }
+}
+
+void MatchedObjectVerifier::ClearGroup(const std::vector<Ref<Nut>>& nutGroup) {
     float delay = 0;
-    for (const Ref<Nut>& nut : nuts) {
-        if (nut->ConnectedBolt()) {
-            TriggerBoltComplete(nut->ConnectedBolt(), nut, delay).Forget();
+    for (const Ref<Nut>& nut : nutGroup) {
+        if (Bolt* bolt = nut->ConnectedBolt()) {
+            // Out of play at once, so that it is neither moved nor consumed again while it waits for its turn.
+            std::erase(bolts, bolt);
+            std::erase(nuts, nut);
+            bolt->canSelect = false;
+            nut->Active = false;
+            TriggerBoltComplete(*bolt, nut, delay).Forget();
             delay += SecondsBetweenBolts;
         }
     }
-    winTest.Start(WinTestSeconds, [this] { CheckState(); });
 }
 
 Task<> MatchedObjectVerifier::TriggerBoltComplete(Ref<Bolt> bolt, Ref<Nut> nut, float delay) {
-    // Out of play at once, so that it is neither moved nor consumed again while it waits for its turn.
-    bolt->canSelect = false;
-    nut->Active = false;
     co_await Delay(delay, WhileAlive());
     nut->Cheer();
     Sound::Controller::PlayOneShot("nut_match");
@@ -81,10 +118,14 @@ Task<> MatchedObjectVerifier::TriggerBoltComplete(Ref<Bolt> bolt, Ref<Nut> nut, 
 }
 
 void MatchedObjectVerifier::CheckState() {
-    if (std::ranges::none_of(Root().Require<ScrewColorLevelMap>().holes, HoldsStranger)) {
-        isWon = true;
-        Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None);
+    if (!isWon && std::ranges::none_of(nuts, HoldsStranger)) {
+        OnFinished();
     }
+}
+
+void MatchedObjectVerifier::OnFinished() {
+    isWon = true;
+    Messenger::Broadcast<EventKey::LevelClear>(true, ELoseReason::None);
 }
 
 }  // namespace Game::ScrewColor

@@ -3,6 +3,12 @@
 #include "Game/Prelude.h"
 
 class Bolt;
+class Hole;
+class HoleSpot;
+
+namespace Game::Level {
+class LevelMap;
+}
 
 namespace Game::ScrewColor {
 
@@ -12,16 +18,30 @@ class Nut;
 /// starts with one that knows nothing.
 class MatchedObjectVerifier final : public Component {
 public:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Whether the group is settled: no stranger in it, and either every nut full or every bolt of its colour that is
+    /// still in play inside it. A consumed nut is no longer part of its group.
+    bool IsFinished(const std::vector<Ref<Nut>>& nutGroup) const;
 
 private:
-    /// Those of its nuts that are not consumed.
+    void OnLevelPrepared();
+    void OnHoleSpawn(Hole& nut, Level::LevelMap& map);
+    void OnBoltSpawn(Bolt& bolt, Level::LevelMap& map);
+    void OnBoltAttached(Bolt& bolt, HoleSpot& nut);
+    void OnBoltDetached(Bolt& bolt, HoleSpot* nut);
+    /// Those of the group's nuts that are not consumed.
     std::vector<Ref<Nut>> NutsOf(int group) const;
-    bool IsFinished(const std::vector<Ref<Nut>>& nutGroup) const;
-    void Test(int group);
+    void TestGroup(int group);
+    void ClearGroup(const std::vector<Ref<Nut>>& nutGroup);
     Task<> TriggerBoltComplete(Ref<Bolt> bolt, Ref<Nut> nut, float delay);
     void CheckState();
+    void OnFinished();
 
+    std::vector<Ref<Nut>> nuts;                   ///< Not yet consumed.
+    std::vector<Ref<Bolt>> bolts;                 ///< In play, lifted or not.
+    std::map<int, std::vector<Ref<Nut>>> nutMap;  ///< By group, in the order they were put on the board.
     bool isWon = false;
     Timer winTest{*this};
 };

@@ -5,12 +5,11 @@
 #include "Game/GameModes/ScrewColor/ScrewColorLevelMap.h"
 #include "Game/GameModes/ScrewColor/ScrewStackView.h"
 #include "Game/Look/Basics.h"
-#include "Game/Puzzle/Board/BuildMap.h"
-#include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Effects/ResourceToken.h"
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
+#include "Game/Puzzle/Flow/TemplateLevelSpawner.h"
 #include "Game/Screens/Hud/ActionButton.h"
 #include "Game/Screens/Hud/GamePanel.h"
 
@@ -21,7 +20,8 @@ class ScrewColorGameController final : public ChallengeGameController {
     Task<> ShowGamePanel() override { co_await UI::PanelManager::Open<GamePanel>(UI::Key::ScrewColor_GamePanel); }
 };
 
-using ScrewColorLevelSpawner = AssetLevelSpawner<ScrewColorLevel, ScrewColorLevelMap>;
+/// Each board is a template of its own.
+using ScrewColorLevelSpawner = TemplateLevelSpawner;
 
 class ScrewColor_GamePanel final : public GamePanel {
 public:
@@ -37,8 +37,7 @@ public:
 
 void Register() {
     Assets::RegisterTemplate(Nut::Address, [](Object& root) { root.Add<Nut>().Layout(); });
-    Assets::RegisterTemplate(ScrewColorLevel::BaseMap, [](Object& root) { root.Add<ScrewColorLevelMap>().Layout(); });
-    Assets::RegisterFolder<ScrewColorLevel>("levels/nuts", Level::LevelMapSO::AddressFormat, ScrewColorLevel::Parse);
+    TemplateLevelSpawner::RegisterLevels("levels/nuts", ScrewColorLevelMap::Template);
     Assets::RegisterTemplate("GameMode/ScrewColorGameController.prefab", [](Object& root) {
         root.SetActive(false);
         root.Add<ScrewColorGameController>();

@@ -19,12 +19,13 @@ namespace {
 
 constexpr float NutPitch = 0.88f;
 constexpr char NoNut = '.';
+/// Before a pin's nut, and again before its bolt.
+constexpr int FramesBeforeEachPiece = 10;
 
 }  // namespace
 
-std::shared_ptr<ScrewColorLevel> ScrewColorLevel::Parse(const Json& json, const std::string& name) {
-    auto level =
-        std::make_shared<ScrewColorLevel>(ScrewColorLevel{.levelName = name, .totalEmptyNut = json.value("empty", 1)});
+ScrewColorBoard ScrewColorBoard::Parse(const Json& json) {
+    ScrewColorBoard board{.totalEmptyNut = json.value("empty", 1)};
     const std::vector<std::string> rows = json.at("rows");
     std::set<int> colours;
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -36,17 +37,44 @@ std::shared_ptr<ScrewColorLevel> ScrewColorLevel::Parse(const Json& json, const 
                 Vec2{static_cast<float>(column), -static_cast<float>(row)} -
                 Vec2{static_cast<float>(rows[row].size() - 1), -static_cast<float>(rows.size() - 1)} / 2;
             const int colour = Colours::Read(rows[row][column] - '0');
-            level->pins.push_back({Tormelk::Config::BoardArea.Centre() + fromCentre * NutPitch, colour, colour});
+            board.nuts.push_back({fromCentre * NutPitch, colour});
             colours.insert(colour);
-            if (!Tormelk::Config::BoardArea.Contains(level->pins.back().position)) {
+            if (!Tormelk::Config::BoardArea.Contains(Tormelk::Config::BoardArea.Centre() + fromCentre * NutPitch)) {
                 Fail("row {} leaves the board", row + 1);
             }
         }
     }
-    if (colours.size() < 2 || level->totalEmptyNut < 1 || level->totalEmptyNut >= std::ssize(level->pins)) {
+    if (colours.size() < 2 || board.totalEmptyNut < 1 || board.totalEmptyNut >= std::ssize(board.nuts)) {
         Fail("a board needs two colours, an empty nut and a bolt");
     }
-    return level;
+    return board;
+}
+
+Task<Ref<Nut>> ScrewColor_Pin::Init() {
+    co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
+    const Ref<Nut> nut = co_await SpawnHoleOnBoard();
+    if (isBolt) {
+        co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
+        co_await ApplyBolt();
+    }
+    co_return nut;
+}
+
+Task<Ref<Nut>> ScrewColor_Pin::SpawnHoleOnBoard() {
+    auto& nut = Colours::Spawn(Nut::Address, levelMap->Root()).Require<Nut>();
+    nut.Group = group;
+    nut.SetUp(id, 0, Root().Position(), false);
+    nut.type = EHole::Board;
+    nut.Paint(nutColorID);
+    Messenger::Broadcast<EventKey::OnHoleSpawn>(nut, *levelMap);
+    co_return nut;
+}
+
+Task<> ScrewColor_Pin::ApplyBolt() {
+    auto& bolt = Colours::Spawn(ReradAro_Bolt::Address, levelMap->Root()).Require<ReradAro_Bolt>();
+    bolt.SetUp(Root().Position(), *levelMap);
+    Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *levelMap);
+    co_return;
 }
 
 void Nut::Layout() {
@@ -73,52 +101,95 @@ void Nut::Darken() {
     body->color = Lerp(body->color, Color{0, 0, 0, 0.2f}, 0.5f);
 }
 
-void ScrewColorLevelMap::Layout() {
+Engine::Template ScrewColorLevelMap::Template(const Json& file) {
+    return [board = ScrewColorBoard::Parse(file)](Object& root) { root.Add<ScrewColorLevelMap>().Layout(board); };
+}
+
+void ScrewColorLevelMap::Layout(const ScrewColorBoard& board) {
     Root().SetActive(false);
+    totalEmptyNut = board.totalEmptyNut;
     Root().AddChild(Board_Key).Add<Board>().Layout();
     Root().AddChild("Outside").Add<OutsideZone>();
     Root().Add<MatchedObjectVerifier>();
-}
-
-Task<> ScrewColorLevelMap::CreateFromData(Asset<ScrewColorLevel> level) {
-    data = std::move(level);
-    Root().name = data->levelName;
-    return {};
-}
-
-std::vector<int> ScrewColorLevelMap::DrawColours() const {
-    for (;;) {
-        std::vector<int> colorMatches;
-        std::ranges::transform(data->pins, std::back_inserter(colorMatches), &ScrewColor_Pin::nutColorID);
-        std::vector<int> drawn = ScriptExtension::Shuffle(colorMatches);
-        drawn.resize(drawn.size() - data->totalEmptyNut);
-        if (!std::equal(drawn.begin(), drawn.end(), data->pins.begin(),
-                        [](int colour, const ScrewColor_Pin& pin) { return colour == pin.nutColorID; })) {
-            return drawn;
-        }
+    Object& pins = Root().AddChild(Pin_Key);
+    for (int index = 0; const ScrewColorBoard::NutData& data : board.nuts) {
+        auto& pin = pins.AddChild(fmt::format("Pin{}", index))
+                        .At(Tormelk::Config::BoardArea.Centre() + data.position)
+                        .Add<ScrewColor_Pin>();
+        pin.id = index++;
+        pin.group = pin.nutColorID = data.colour;
     }
 }
 
 Task<> ScrewColorLevelMap::SetUp() {
     Root().SetActive(true);
-    for (const ScrewColor_Pin& pin : data->pins) {
-        auto& nut = Colours::Spawn(Nut::Address, Root()).Require<Nut>();
-        nut.Group = pin.group;
-        nut.SetUp(pin.nutColorID, 0, Root().Position() + pin.position, false);
-        nut.Paint(pin.nutColorID);
-        holes.emplace_back(nut);
-        Messenger::Broadcast<EventKey::OnHoleSpawn>(nut, *this);
+    const std::vector<Object*> pins = Root().Find(Pin_Key)->Children();
+    std::vector<ColorMatch> colorMatches;
+    std::vector<Task<Ref<Nut>>> spawning;
+    for (std::size_t index = 0; index < pins.size(); ++index) {
+        auto& pin = pins[index]->Require<ScrewColor_Pin>();
+        pin.isBolt = std::ssize(pins) - totalEmptyNut > static_cast<std::ptrdiff_t>(index);
+        pin.levelMap = *this;
+        colorMatches.push_back({pin.nutColorID, Colours::Of(pin.nutColorID)});
+        spawning.push_back(pin.Init());
     }
-    for (const int colour : DrawColours()) {
-        Nut& nut = *holes.at(bolts.size());
-        auto& bolt = Colours::Spawn(ReradAro_Bolt::Address, Root()).Require<ReradAro_Bolt>();
-        bolt.SetUp(nut.GetPosition(), *this, &nut);
-        bolt.Paint(colour);
-        bolts.emplace_back(bolt);
-        Messenger::Broadcast<EventKey::OnBoltSpawn>(bolt, *this);
+    std::vector<Ref<Nut>> pinHoles;
+    for (Task<Ref<Nut>>& each : spawning) {
+        pinHoles.push_back(co_await std::move(each));
     }
+    SetColor(pinHoles, std::move(colorMatches));
+}
+
+void ScrewColorLevelMap::SetColor(const std::vector<Ref<Nut>>& pinHoles, std::vector<ColorMatch> colorMatches) {
+    for (std::size_t index = 0; index < pinHoles.size(); ++index) {
+        pinHoles[index]->Paint(colorMatches[index].id);
+    }
+    const auto isSorted = [this](const std::vector<ColorMatch>& drawn) {
+        for (std::size_t index = 0; index < bolts.size(); ++index) {
+            if (drawn[index].id != bolts[index]->connectedHole->ID) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<ColorMatch> drawn;
+    do {
+        std::vector<ColorMatch> left = colorMatches;
+        drawn = ScriptExtension::Shuffle(left);
+    } while (isSorted(drawn));
+    for (std::size_t index = 0; index < bolts.size(); ++index) {
+        dynamic_cast<ReradAro_Bolt&>(*bolts[index]).Paint(drawn[index].id);
+    }
+}
+
+void ScrewColorLevelMap::Clear() {
+    for (const Ref<Bolt>& bolt : bolts) {
+        bolt->Root().SetActive(false);
+    }
+    for (const Ref<Nut>& nut : holes) {
+        nut->Root().SetActive(false);
+    }
+    holes.clear();
+    bolts.clear();
+}
+
+void ScrewColorLevelMap::OnEnable() {
+    Messenger::AddListener<EventKey::OnHoleSpawn>(this, [this](Hole& hole, LevelMap& map) {
+        if (&map == this) {
+            holes.emplace_back(dynamic_cast<Nut&>(hole));
+        }
+    });
+    Messenger::AddListener<EventKey::OnBoltSpawn>(this, [this](Bolt& bolt, LevelMap& map) {
+        if (&map == this) {
+            bolts.emplace_back(bolt);
+        }
+    });
+    Messenger::AddListener<EventKey::OnBoltRemoved>(this, [this](Bolt& bolt) { std::erase(bolts, &bolt); });
     Messenger::AddListener<EventKey::LevelClear>(this, &ScrewColorLevelMap::OnLevelClear);
-    return {};
+}
+
+void ScrewColorLevelMap::OnDisable() {
+    Messenger::RemoveListeners(this);
 }
 
 void ScrewColorLevelMap::OnLevelClear(bool result, ELoseReason /*reason*/) {

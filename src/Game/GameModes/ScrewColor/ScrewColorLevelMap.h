@@ -6,21 +6,37 @@
 
 namespace Game::ScrewColor {
 
-struct ScrewColor_Pin {
-    Vec2 position;
-    int group = 0;
-    int nutColorID = 0;
+class Nut;
+
+/// A board's file, checked: its nuts in reading order, each of whose colour is also its group. docs/colour-modes.md
+/// describes the file.
+struct ScrewColorBoard {
+    struct NutData {
+        Vec2 position;  ///< From the map's centre.
+        int colour = 0;
+    };
+
+    std::vector<NutData> nuts;
+    int totalEmptyNut = 1;
+
+    static ScrewColorBoard Parse(const Json& json);
 };
 
-/// The level asset of one round. docs/colour-modes.md describes its file.
-struct ScrewColorLevel {
-    static constexpr auto BaseMap = "ScrewColorLevelBase";
+/// Marks where a nut goes. It hides itself, and puts its nut and bolt on the board.
+class ScrewColor_Pin final : public Component {
+public:
+    int id = 0;
+    int group = 0;
+    int nutColorID = 0;
+    bool isBolt = true;  ///< Set by the map, before `Init`.
+    Ref<Level::LevelMap> levelMap;
 
-    std::string levelName;
-    std::vector<ScrewColor_Pin> pins;
-    int totalEmptyNut = 1;  ///< The last pins, which get no bolt.
+    void OnEnable() override { Root().SetActive(false); }
+    Task<Ref<Nut>> Init();
 
-    static std::shared_ptr<ScrewColorLevel> Parse(const Json& json, const std::string& name);
+private:
+    Task<Ref<Nut>> SpawnHoleOnBoard();
+    Task<> ApplyBolt();
 };
 
 /// A board hole in a coloured nut.
@@ -32,6 +48,7 @@ public:
     void Paint(int id);
     /// Hops and sparkles.
     void Cheer();
+    /// Once, when its bolt is consumed.
     void Darken();
 
 private:
@@ -42,25 +59,32 @@ private:
 /// Groups of coloured nuts, with their bolts shuffled among them.
 class ScrewColorLevelMap final : public Level::LevelMap {
 public:
+    /// One colour that a bolt may be given.
+    struct ColorMatch {
+        int id = 0;
+        Color color;
+    };
+
+    int totalEmptyNut = 1;  ///< The last pins, which get no bolt.
     std::vector<Ref<Nut>> holes;
     std::vector<Ref<Bolt>> bolts;
 
-    void Layout();
-    Task<> CreateFromData(Asset<ScrewColorLevel> level);
+    /// What builds the map of a board's file.
+    static Engine::Template Template(const Json& file);
+
+    void Layout(const ScrewColorBoard& board);
     Task<> SetUp() override;
-    void Clear() override {
-        holes.clear();
-        bolts.clear();
-    }
+    void Clear() override;
     Level::LevelHistory* History() const override { return nullptr; }
     std::vector<Ref<Bolt>> Bolts() const override { return bolts; }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    /// The colours of the bolts: a draw from those of the nuts, which leaves something to sort.
-    std::vector<int> DrawColours() const;
+    /// Draws the colours of the bolts from those of the nuts, one for each pin. A deal that leaves nothing to sort is
+    /// dealt again.
+    void SetColor(const std::vector<Ref<Nut>>& pinHoles, std::vector<ColorMatch> colorMatches);
     void OnLevelClear(bool result, ELoseReason reason);
-
-    Asset<ScrewColorLevel> data;
 };
 
 }  // namespace Game::ScrewColor

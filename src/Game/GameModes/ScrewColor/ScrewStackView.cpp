@@ -38,10 +38,12 @@ Task<> ScrewStackView::FlyIn(Vec2 from) {
 }
 
 void ScrewStackViewHandler::Layout() {
-    std::map<int, int> totals;
+    // In the order in which the colours first turn up among the bolts.
+    std::vector<std::pair<int, int>> totals;
     for (const Ref<Bolt>& bolt :
          Game::Controller::Instance->gameController->LevelSpawner().CurrentLevelMap()->Bolts()) {
-        ++totals[bolt->ID];
+        const auto found = std::ranges::find(totals, bolt->ID, &std::pair<int, int>::first);
+        ++(found == totals.end() ? totals.emplace_back(bolt->ID, 0) : *found).second;
     }
     for (const auto [colour, total] : totals) {
         Look::Surface(Root(), {130, 176}, Look::Colors::Shade).Add<ScrewStackView>().SetUp(colour, total);

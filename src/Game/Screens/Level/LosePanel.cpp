@@ -22,9 +22,9 @@ bool AreAdsDue() {
 
 }  // namespace
 
-void LosePanel::SetUp(const Game::LevelSession& session) {
+void LosePanel::SetUp(const Game::LevelSession& session, std::string levelName) {
     Sound::SoundData::Default().PlayLose();
-    levelText->SetText(fmt::format("Level {}", session.Level + 1));
+    levelText->SetText(levelName.empty() ? fmt::format("Level {}", session.Level + 1) : levelName);
     Show();
 }
 

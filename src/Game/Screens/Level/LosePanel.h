@@ -6,7 +6,9 @@
 
 class LosePanel : public UI::Panel {
 public:
-    void SetUp(const Game::LevelSession& session);
+    /// `levelName` in place of the level's number, where a mode names its levels otherwise.
+    void SetUp(const Game::LevelSession& session, std::string levelName);
+    void SetUp(const Game::LevelSession& session) { SetUp(session, {}); }
     /// Gives the card, to which a derived screen adds its own buttons.
     Object& Layout();
 
