@@ -116,6 +116,25 @@ TEST(OneLine, IsLostToTheClockAndEndsAfterItsLastFigure) {
     });
 }
 
+TEST(OneLine, AQuitFromThePauseScreenKeepsTheFigureAndPaysNothing) {
+    Phone().Run([](Driver& game) {
+        Enter(game, 4);
+        Draw(game, {Map().solution.begin(), Map().solution.begin() + 3});
+        game.Tap("Pause");
+        game.UntilScreen("PausePanel");
+        game.Tap("Home");
+        game.Until([] { return !Game::Controller::IsGameLoaded(); }, "the figure to close");
+        game.Wait(2);
+        EXPECT_EQ(LevelsWon(), 4);
+        EXPECT_EQ(Balance(EResource::Coin), 0);
+        game.Tap("Modes");
+        game.Tap("OneLine");
+        UntilRoundStarts(game);
+        EXPECT_EQ(RunningLevel().Session->CurrentLevel, 4);
+        EXPECT_FALSE(StrokeEnd()) << "the figure starts afresh";
+    });
+}
+
 TEST(OneLine, ABadFigureIsRefusedWithItsReason) {
     const struct {
         const char* paths;

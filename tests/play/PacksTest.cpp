@@ -85,7 +85,7 @@ TEST(Packs, AFinishedPackPaysItsChestAndTheNextOpensWithTheMainMode) {
         game.Tap("Multiply");
         WatchAd(game);
         game.UntilScreen("ChallengeModePanel");
-        EXPECT_EQ(Balance(EResource::Coin), 3 * (coins + Chest));
+        EXPECT_EQ(Balance(EResource::Coin), coins + 3 * Chest) << "the advertisement multiplies the chest alone";
         EXPECT_EQ(Progress().currentTier, 1);
 
         game.Tap("HighIQLocked");
@@ -93,6 +93,48 @@ TEST(Packs, AFinishedPackPaysItsChestAndTheNextOpensWithTheMainMode) {
         WinLevel(game);
         game.UntilScreen("EndGamePanel");
         EXPECT_EQ(Progress().maxTier, 2);
+    });
+}
+
+TEST(Packs, TheChestPaysTheLevelsOwnRewardsWithItOnceForTwoPresses) {
+    for (const bool multiplied : {false, true}) {
+        SCOPED_TRACE(multiplied ? "multiplied" : "plain");
+        Phone().Run([&](Driver& game) {
+            Enter(game, 4, LevelsPerPack - 1);
+            const int coins = SkipToWinScreen(game);
+            EXPECT_THAT(Progress().unclaimedRewards,
+                        ElementsAre(fmt::format("Coin,{}", coins), fmt::format("Coin,{}", Chest), "HammerToken,1"));
+            const int times = multiplied ? 3 : 1;
+            if (multiplied) {
+                SetConfig("EndGame_X2Chance", "0");
+                game.Tap("Multiply");
+                WatchAd(game);
+                game.Tap("Multiply");
+            } else {
+                game.Tap("Next");
+                game.Tap("Next");
+            }
+            game.UntilScreen("ChallengeModePanel");
+            game.Wait(3);
+            EXPECT_EQ(Balance(EResource::Coin), coins + times * Chest);
+            EXPECT_EQ(Balance(EResource::HammerToken), times);
+            EXPECT_TRUE(Progress().unclaimedRewards.empty());
+            EXPECT_EQ(Journalled("analytics", "AD_START_Reward").size(), multiplied ? 1u : 0u);
+        });
+    }
+}
+
+TEST(HighIQ, AQuitFromThePauseScreenKeepsTheLevelAndPaysNothing) {
+    Phone().Run([](Driver& game) {
+        Enter(game, 3, 2);
+        game.Tap("Pause");
+        game.UntilScreen("PausePanel");
+        game.Tap("Home");
+        game.Until([] { return !Game::Controller::IsGameLoaded(); }, "the level to end");
+        game.Wait(2);
+        EXPECT_EQ(Progress().level, 2);
+        EXPECT_EQ(Balance(EResource::Coin), 0);
+        EXPECT_TRUE(Progress().unclaimedRewards.empty());
     });
 }
 

@@ -60,11 +60,12 @@ Task<> EndGameChallengeRewardProgress::SetUp() {
     }
 }
 
-void ChallengeEndGamePanel::SetUp(const Game::LevelSession& won, int stars, std::vector<Reward> rewards,
-                                  bool withChest) {
-    hasChest = withChest;
-    rewardPool->Root().SetActive(!rewards.empty());
-    WinPanel::SetUp(won, stars, std::move(rewards));
+void ChallengeEndGamePanel::SetUp(const Game::LevelSession& won, int stars, std::vector<Reward> own,
+                                  std::vector<Reward> chest) {
+    chestFrom = own.size();
+    own.insert(own.end(), chest.begin(), chest.end());
+    rewardPool->Root().SetActive(!own.empty());
+    WinPanel::SetUp(won, stars, std::move(own));
 }
 
 void ChallengeEndGamePanel::Layout() {
@@ -79,7 +80,13 @@ void ChallengeEndGamePanel::Layout() {
 }
 
 Task<std::optional<int>> ChallengeEndGamePanel::ChooseMultiplier() {
-    co_return hasChest ? std::optional(RollMultiplier()) : std::nullopt;
+    co_return chestFrom < rewardPackages.size() ? std::optional(RollMultiplier()) : std::nullopt;
+}
+
+void ChallengeEndGamePanel::Multiply(int multiplier) {
+    for (std::size_t i = chestFrom; i < rewardPackages.size(); ++i) {
+        rewardPackages[i].value *= multiplier;
+    }
 }
 
 void ChallengeEndGamePanel::OnBonusClaimed() {

@@ -27,14 +27,16 @@ private:
 /// The win screen of the modes that are played in packs. Only a pack's chest can be multiplied.
 class ChallengeEndGamePanel final : public WinPanel {
 public:
-    /// `rewards` holds the level's own and, with `withChest`, the pack's.
-    void SetUp(const Game::LevelSession& won, int stars, std::vector<Reward> rewards, bool withChest);
+    /// Pays the level's own rewards, and the pack's `chest` when the level finished a pack.
+    void SetUp(const Game::LevelSession& won, int stars, std::vector<Reward> own, std::vector<Reward> chest);
     void Layout();
 
 private:
     Task<std::optional<int>> ChooseMultiplier() override;
+    /// Only the chest, which follows the level's own rewards.
+    void Multiply(int multiplier) override;
     void OnBonusClaimed() override;
 
-    bool hasChest = false;
+    std::size_t chestFrom = 0;
     Timer goingOn{*this};
 };

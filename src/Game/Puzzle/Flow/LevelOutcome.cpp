@@ -145,11 +145,8 @@ void ChallengeGameController::GrantReward() {
 Task<> ChallengeGameController::ShowEndGame() {
     const auto progress =
         co_await Engine::WithCancellation(ChallengeModeProgressHandler::GetProgress(Session->GameMode), WhileAlive());
-    std::vector<Reward> rewards = LevelRewards();
-    const std::vector<Reward> chest = PackRewards();
-    rewards.insert(rewards.end(), chest.begin(), chest.end());
     const auto screen = co_await PanelManager::Open<ChallengeEndGamePanel>(UI::Key::ChallengeEndGamePanel, *Session,
-                                                                           Stars, rewards, !chest.empty());
+                                                                           Stars, LevelRewards(), PackRewards());
     screen->onNext = [self = Ref(this), isLocked = progress.isNextPackLocked] {
         if (isLocked) {
             ChallengeModePanel::OpenAtHome({});
