@@ -1,16 +1,21 @@
 #include "Game/Ads/ForceAdNoticePanel.h"
 
 #include "Game/Ads/NativeAdBanner.h"
+#include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Look/Look.h"
 
 namespace {
 constexpr float ReadingSeconds = 1.5f;
-}
+/// The player's answers, as the analytics hear them.
+constexpr auto AcceptedAction = "Continue";
+constexpr auto DeclinedAction = "Decline";
+}  // namespace
 
 Task<bool> ForceAdNoticePanel::SetUp() {
     time = Time::Now(Clock::Unscaled);
     Show();
     co_await WaitUntil([this] { return IsDestroyed() || IsHiding() || !IsRunning(); });
+    Messenger::Broadcast<EventKey::SendAdAlertTracker>(std::string(isAccepted ? AcceptedAction : DeclinedAction));
     co_return isAccepted;
 }
 

@@ -33,12 +33,22 @@ namespace Notification {
 void AndroidNotificationService::Init() {
     System().RegisterChannel(
         {channelID, "Tormelk", "Generic notifications", DefaultImportance, "Game", "Notification"});
-    System().onReceived = [] { System().CancelAll(); };
+    System().onReceived = [scheduled = scheduled] {
+        std::erase_if(*scheduled, [](int id) {
+            if (!System().IsDelivered(id)) {
+                return false;
+            }
+            System().Cancel(id);
+            return true;
+        });
+    };
 }
 
 int AndroidNotificationService::CreateNotification(const std::string& title, const std::string& message,
                                                    TimeSpan timeSpan) {
-    return System().Schedule(channelID, title, message, timeSpan.TotalSeconds());
+    const int id = System().Schedule(channelID, title, message, timeSpan.TotalSeconds());
+    scheduled->push_back(id);
+    return id;
 }
 
 void AndroidNotificationService::CancelNotification(int id) {
@@ -49,6 +59,7 @@ void AndroidNotificationService::CancelNotification(int id) {
 
 void AndroidNotificationService::CancelAll() {
     System().CancelAll();
+    scheduled->clear();
 }
 
 void AndroidNotificationService::CheckLastNotification() {

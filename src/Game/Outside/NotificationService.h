@@ -3,6 +3,8 @@
 #include "Game/DataManagement/DateTime.h"
 #include "Game/Frameworks/Services/ServiceHandler.h"
 
+#include <memory>
+
 namespace Service {
 class NotificationService;
 }
@@ -21,7 +23,8 @@ public:
     virtual void CheckLastNotification() = 0;
 };
 
-/// For a system with channels. A notification that arrives while the game is open cancels all the others.
+/// For a system with channels. A notification that arrives while the game is open takes away those already shown;
+/// those still to come stay, so that the race's notices and the reminders are not lost.
 class AndroidNotificationService final : public NotiService {
 public:
     void Init() override;
@@ -33,6 +36,8 @@ public:
 
 private:
     std::string channelID = "Tormelk_Notification";
+    /// Shared with the system's callback, which may outlive this.
+    std::shared_ptr<std::vector<int>> scheduled = std::make_shared<std::vector<int>>();
 };
 
 /// The reminders to come back and play.

@@ -73,12 +73,19 @@ Task<> QueueSale(std::string address, int order) {
     }
 }
 
+/// The remote configuration names the packs, so one that is no sale screen is passed over.
+Task<> QueueEventPack(std::string name) {
+    try {
+        co_await QueueSale(fmt::format("UI/{}.prefab", name), EventPackOrder);
+    } catch (const std::exception& failure) {
+        Log::Info("NO PACK {}: {}", name, failure.what());
+    }
+}
+
 void QueueAppOpenSales() {
     for (const std::string& name : Split(ConfigValue("AppOpenSalePackages").GetString(), ';')) {
-        if (const std::string address = fmt::format("UI/{}.prefab", name); Assets::Contains(address)) {
-            QueueSale(address, EventPackOrder).Forget();
-        } else if (!name.empty()) {
-            Log::Info("NO PACK {}", name);
+        if (!name.empty()) {
+            QueueEventPack(name).Forget();
         }
     }
     QueueSale(UI::Key::AppOpenSalePanel, AppOpenSaleOrder).Forget();

@@ -131,3 +131,21 @@ Task<> LevelFinishTracker::UpdateTiers() {
     co_await WhenAll(std::move(updates));
     PlayerSave().playData.Save();
 }
+
+void PanelTracker::OnEnable() {
+    Messenger::AddListener<EventKey::PanelShow>(this, &PanelTracker::OnPanelShown);
+}
+
+void PanelTracker::OnDisable() {
+    Messenger::RemoveListeners(this);
+}
+
+void PanelTracker::OnPanelShown(const std::string& type, const std::string& currentPanel,
+                                const std::string& previousPanel) {
+    EventBuilder::Create("OpenTracking")
+        .Add("Type", type)
+        .Add("Name", currentPanel)
+        .Add("From", previousPanel)
+        .Add("MainLevel", GlobalProperty::CurrentMainLevel())
+        .Push();
+}

@@ -18,3 +18,14 @@ private:
     void OnGameFinished(const Game::LevelSession& session, bool isWon, ELoseReason reason);
     Task<> UpdateTiers();
 };
+
+/// "OpenTracking": which screen opened, and from which.
+class PanelTracker final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static void OnPanelShown(const std::string& type, const std::string& currentPanel,
+                             const std::string& previousPanel);
+};

@@ -24,5 +24,6 @@ void Trackers::Register() {
         root.Add<Tracking::HomeClickTracker>();
         root.Add<ResourceTracker>();
         root.Add<LevelFinishTracker>();
+        root.Add<PanelTracker>();
     });
 }

@@ -345,6 +345,9 @@ TEST(NativeAd, ReplacesTheOneBeforeAndGoesWithTheOtherAds) {
 TEST(AdNotice, AnswersTrueOnlyToAConsideredContinue) {
     Phone().Run([](Driver& game) {
         StartWithAds(game);
+        const auto answered = [](std::string_view action) {
+            return Journalled("analytics", fmt::format("AlertForcedAds_{}", action)).size();
+        };
         const std::pair<Action, bool> ways[] = {
             {[&] {
                  game.Tap("Continue");
@@ -366,6 +369,9 @@ TEST(AdNotice, AnswersTrueOnlyToAConsideredContinue) {
             ASSERT_TRUE(answer.IsDone());
             EXPECT_EQ(answer.await_resume(), expected);
         }
+        EXPECT_EQ(answered("Continue"), 1u);
+        EXPECT_EQ(answered("Decline"), 2u);
+        EXPECT_EQ(Journalled("analytics", "AlertForcedAds").back(), (Json{{"Action", "Decline"}, {"Level", "007"}}));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
 #include "support/Loopback.h"
 #include "support/Phone.h"
@@ -44,7 +45,7 @@ TEST(LeaderBoard, WithoutAddressesTheLocalBoardPlacesThePlayer) {
     });
 }
 
-TEST(LeaderBoard, TheThreeRequestsReachAWebServiceAndTheScoreIsPublishedOnce) {
+TEST(LeaderBoard, TheThreeRequestsReachAWebServiceAndEachNewScoreIsPublishedOnce) {
     Phone phone;
     const std::filesystem::path requests = phone.folder.Path() / "requests";
     const Loopback server([&](const std::string& request) -> std::string {
@@ -61,15 +62,20 @@ TEST(LeaderBoard, TheThreeRequestsReachAWebServiceAndTheScoreIsPublishedOnce) {
         OpenRankAs(game, "..");
         EXPECT_TRUE(game.Shows("1. ERROR"));
         game.Until([&] { return game.Shows("5. .."); }, "the player's row");
-        game.Tap("Close");
-        game.Tap("Rank");
-        game.Until([&] { return game.IsOpen("RankPanel") && game.Shows("5. .."); }, "the player's row");
+        const auto reopen = [&] {
+            game.Tap("Close");
+            game.Tap("Rank");
+            game.Until([&] { return game.IsOpen("RankPanel") && game.Shows("5. .."); }, "the player's row");
+        };
+        reopen();
+        PlayerSave().playData.GetData(Game::GlobalProperty::MainMode).level = LevelsWon + 5;
+        reopen();
         const std::string id = PlayerSave().userData.id;
-        EXPECT_THAT(
-            Engine::ReadFile(requests),
-            testing::MatchesRegex(fmt::format(
-                "POST /lb/secret/add/{0}/30/[0-9]+/%2E%2E\n(GET /lb/open/json/\nGET /lb/open/pipe-get/{0}\n){{2}}",
-                id)));
+        const std::string read = fmt::format("GET /lb/open/json/\nGET /lb/open/pipe-get/{0}\n", id);
+        EXPECT_THAT(Engine::ReadFile(requests),
+                    testing::MatchesRegex(fmt::format("POST /lb/secret/add/{0}/30/[0-9]+/%2E%2E\n({1}){{2}}"
+                                                      "POST /lb/secret/add/{0}/35/[0-9]+/%2E%2E\n{1}",
+                                                      id, read)));
     });
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(Reminders, TheyAreSetAfterAMinuteNeverForTheNightAndOneThatArrivesInPlayCancelsTheRest) {
+TEST(Reminders, TheyAreSetAfterAMinuteNeverForTheNightAndOneThatArrivesInPlayLeavesTheOthersToCome) {
     Phone phone;
     phone.options.now = "2026-12-26T03:24:00";
     phone.Run([](Drive::Driver& game) {
@@ -17,13 +17,16 @@ TEST(Reminders, TheyAreSetAfterAMinuteNeverForTheNightAndOneThatArrivesInPlayCan
         EXPECT_EQ(scheduled[0]["channel"], "Tormelk_Notification");
         EXPECT_EQ(scheduled[0]["inSeconds"], (24 + 7) * 3600);
 
-        Service::Get<Service::NotificationService>().PushNotification("Race", "Go", TimeSpan::FromHours(20));
+        const int race =
+            Service::Get<Service::NotificationService>().PushNotification("Race", "Go", TimeSpan::FromHours(20));
         EXPECT_EQ(Journalled("notifications", "schedule").back()["inSeconds"], 20 * 3600);
         game.SkipTime(21 * 3600);
         game.Frames();
+        // The one that was shown is taken away.
+        EXPECT_EQ(Json(Journalled("notifications", "cancel")), Json::array({{{"id", race}}}));
         game.SkipTime(30 * 24 * 3600);
         game.Frames();
-        EXPECT_EQ(Journalled("notifications", "deliver").size(), 1u);
+        EXPECT_EQ(Journalled("notifications", "deliver").size(), 4u);
     });
 }
 

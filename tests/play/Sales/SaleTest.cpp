@@ -313,6 +313,19 @@ TEST(Sales, TheAppOpenSaleComesOnceARunAndAlone) {
     });
 }
 
+TEST(Sales, TheEventPacksOfTheConfigurationComeBeforeTheAppOpenSaleAndAWrongNameIsPassedOver) {
+    Phone phone;
+    phone.seesOffers = true;
+    phone.Run([](Driver& game) {
+        SetConfig("AppOpenSalePackages", "ShopPanel;NoSuchPack;ChristmasSalePanel");
+        StartAtLevel(game, 9);
+        game.UntilScreen("ChristmasSalePanel");
+        EXPECT_FALSE(game.IsOpen("ShopPanel"));
+        game.Tap("Close");
+        game.UntilScreen("AppOpenSalePanel");
+    });
+}
+
 TEST(Sales, TheChainIsTakenStepByStepAcrossARestart) {
     Phone phone;
     const auto streak = [] { return PlayerSave().propertyData.GetInt(ChainOfferPanel::STREAK_KEY); };

@@ -10,6 +10,7 @@
 namespace {
 using Drive::Driver;
 using enum DataManagement::EResource;
+using testing::HasSubstr;
 
 /// The parameters of all events of that name, as one text.
 std::string Sent(std::string_view name) {
@@ -37,6 +38,20 @@ TEST(PlayTrackers, ActionsAreReportedWithTheirLevelAndRound) {
         EXPECT_GE(snapshots, 3);
         Messenger::Broadcast<EventKey::OnLevelCreated>(*RunningLevel().Session);
         EXPECT_EQ(Journalled("analytics", "resource_earn").size(), snapshots);
+    });
+}
+
+TEST(PlayTrackers, EachScreenThatOpensIsReportedWithTheOneItCameFrom) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 12);
+        game.Tap("Settings");
+        game.UntilScreen("SettingPanel");
+        game.Back();
+        game.Tap("Modes");
+        game.UntilScreen("ChallengeModePanel");
+        const std::string sent = Sent("OpenTracking");
+        EXPECT_THAT(sent, HasSubstr(R"({"Type":"Screen","Name":"SettingPanel","From":"none","MainLevel":12})"));
+        EXPECT_THAT(sent, HasSubstr(R"({"Type":"Screen","Name":"ChallengeModePanel","From":"Home","MainLevel":12})"));
     });
 }
 

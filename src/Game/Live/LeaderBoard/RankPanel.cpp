@@ -20,8 +20,15 @@ constexpr std::size_t OwnEntryFields = 6;
 constexpr std::size_t MostRows = 100;
 constexpr std::size_t LongestScore = 6;
 
+/// What the board was last told of the player, so that each new score or name is told once.
+constexpr auto PublishedEntryKey = "LeaderBoardPublished";
+
 int PlayerScore() {
     return Game::GlobalProperty::CurrentMainLevel() - 1;
+}
+
+std::string PlayerEntry() {
+    return fmt::format("{}|{}", PlayerScore(), PlayerSave().userData.UserName());
 }
 
 std::string OneLine(std::string_view text, std::size_t characters) {
@@ -60,12 +67,13 @@ void RankPanel::Layout() {
 }
 
 Task<> RankPanel::SetUp() {
-    if (!PlayerSave().userData.UserName().empty()) {
-        co_await FetchList();
-    } else if (co_await AskForName()) {
+    if (PlayerSave().userData.UserName().empty() && !co_await AskForName()) {
+        co_return Destroy();
+    }
+    if (PlayerSave().propertyData.GetString(PublishedEntryKey) != PlayerEntry()) {
         co_await PublishAndFetchScore();
     } else {
-        co_return Destroy();
+        co_await FetchList();
     }
     UpdatePlayerScore().Forget();
     Show();
@@ -79,8 +87,11 @@ Task<bool> RankPanel::AskForName() {
 
 Task<> RankPanel::PublishAndFetchScore() {
     co_await WaitingPanel::ShowAsync(1, OverlayCloseSeconds);
-    co_await Service::Get<Service::LeaderBoardService>().PublishScore(PlayerScore(),
-                                                                      DateTime::DeviceUtcNow().ToLocalTime().Ticks());
+    const std::string entry = PlayerEntry();
+    if (co_await Service::Get<Service::LeaderBoardService>().PublishScore(
+            PlayerScore(), DateTime::DeviceUtcNow().ToLocalTime().Ticks())) {
+        PlayerSave().propertyData.SetString(PublishedEntryKey, entry);
+    }
     co_await Delay(PublicationSettlesInSeconds, WhileAlive());
     co_await FetchList();
 }

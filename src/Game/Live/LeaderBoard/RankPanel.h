@@ -24,7 +24,7 @@ private:
 /// The public board, and below it the player's own place.
 class RankPanel final : public UI::Panel {
 public:
-    /// Asks for a name first, if the player has none; only then is the score published.
+    /// Asks for a name first, if the player has none. A new score or name is published before the board is read.
     Task<> SetUp();
     void Layout();
 
