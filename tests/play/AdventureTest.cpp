@@ -204,13 +204,38 @@ TEST(Adventure, SwipesLookAroundButVeiledZonesTakeNoTaps) {
     });
 }
 
+TEST(Adventure, ABoltBesideACoveredKeyIsStillLifted) {
+    Phone().Run([](Driver& game) {
+        EnterArea(game, 1);
+        game.Wait(2);
+        const Vec2 key = Map().zones[0]->Root().GetInChildren<ZoneKey>()->Root().Position();
+        const Ref<Bolt> bolt = std::ranges::min(
+            Map().Bolts(), {}, [&](const Ref<Bolt>& each) { return Distance(each->Root().Position(), key); });
+        ASSERT_LT(Distance(bolt->Root().Position(), key), 0.5f) << "the key reaches over the bolt";
+        game.Tap(Driver::ToPixels(bolt->Root().Position()));
+        EXPECT_EQ(Game::Tormelk::ObjectSelectionHandler::Instance->Current, bolt);
+    });
+}
+
+TEST(Adventure, AVeilHiddenBeforeItHasArrivedStaysAway) {
+    Phone().Run([](Driver& game) {
+        EnterArea(game, 0);
+        VeilZone& cover = Map().Root().AddChild("Cover").Add<VeilZone>();
+        cover.Hide();
+        EXPECT_FALSE(cover.Root().GetInChildren<Veil>()) << "it would have been hidden at once";
+        game.Wait(1);
+        EXPECT_TRUE(cover.Root().GetInChildren<Veil>());
+        EXPECT_FALSE(cover.Root().GetInChildren<Veil>(false));
+    });
+}
+
 TEST(Adventure, TwoKeysOfOneStageOpenOneStage) {
     Phone().Run([](Driver& game) {
         Assets::Register<Game::Level::AdventureLevelMapSO>("Level/SunnyShore1.asset", [] {
             return Game::Level::AdventureLevelMapSO::Parse(Json::parse(R"({"ground": "Sunny Shore", "zones": [
-                {"stage": 1, "at": [12, 0], "board": "GemSidesOpen", "key": [2, 2]},
-                {"stage": 0, "at": [0, 0], "board": "KiteBaseOpen", "key": [0, -0.2]},
-                {"stage": 0, "at": [6, 0], "board": "GemFullOpen", "key": [0, -0.2]}]})"),
+                {"stage": 1, "at": [12, 0], "board": "Seashell", "key": [2, 2.5]},
+                {"stage": 0, "at": [0, 0], "board": "Lighthouse", "key": [0, -1.0]},
+                {"stage": 0, "at": [6, 0], "board": "Starfish", "key": [0, -0.45]}]})"),
                                                            "Twins");
         });
         EnterArea(game, 0);
@@ -315,7 +340,7 @@ TEST_F(AreaFile, MistakesAreRejected) {
     const std::tuple<std::string, Json, std::string> cases[] = {
         {"at", {-6, 0}, "negative position"}, {"stage", 1, "without a gap"}, {"board", "Nowhere", "Nowhere"}};
     for (const auto& [member, value, error] : cases) {
-        Json zone{{"stage", 0}, {"at", {0, 0}}, {"board", "KiteBaseOpen"}, {"key", {0, 0}}};
+        Json zone{{"stage", 0}, {"at", {0, 0}}, {"board", "Lighthouse"}, {"key", {0, 0}}};
         zone[member] = value;
         EXPECT_THAT(
             [&] {
