@@ -135,19 +135,33 @@ TEST(Adventure, ALockedAreaLeadsToTheMainModeWhichOpensIt) {
     });
 }
 
+/// Plays the area that the home screen's button offers, by taps, up to its win screen.
+void WinOfferedArea(Driver& game, const std::string& price = "Play") {
+    game.Tap("Adventure");
+    game.UntilScreen("AdventureMapPreviewPanel");
+    game.Tap(price);
+    WinRound(game);
+    game.UntilScreen("AdventureEndGamePanel");
+    game.Wait(1.5f);
+}
+
 TEST(Adventure, AWorldLeadsToTheNextAndTheLastToAnEmptySea) {
     Phone().Run([](Driver& game) {
-        EnterArea(game, 4);
-        SkipArea(game);
+        StartWith(game, 4);
+        WinOfferedArea(game);
         game.Tap("Next");
         game.UntilScreen("AdventureNewLevelPanel");
+        EXPECT_TRUE(game.Shows("Frosty Peaks"));
         game.Tap("Continue");
         game.Tap("Ticket");
         game.Until([] { return RunningLevel().Session && RunningLevel().Session->World == 1; }, "the second world");
+        EXPECT_EQ(Progress().level, 5);
     });
     Phone().Run([](Driver& game) {
-        EnterArea(game, 9);
-        SkipArea(game);
+        StartWith(game, 9);
+        SetBalance(EResource::Ticket, 1);
+        WinOfferedArea(game, "Ticket");
+        EXPECT_EQ(Progress().level, 10);
         EXPECT_FALSE(game.FindButton("Next") || game.FindButton("PlayNormal"));
         game.Tap("AdventureHome");
         game.UntilScreen("AdventureModePanel");
@@ -156,6 +170,35 @@ TEST(Adventure, AWorldLeadsToTheNextAndTheLastToAnEmptySea) {
         game.Tap("Adventure");
         game.UntilScreen("AdventureModePanel");
         EXPECT_FALSE(game.FindButton("Explore"));
+    });
+}
+
+TEST(Adventure, TheIslandsShowWhereThePlayerStands) {
+    Phone().Run([](Driver& game) {
+        StartWith(game, 2, 3, 18);
+        WinOfferedArea(game);
+        EXPECT_FALSE(game.FindButton("Next")) << "area 4 is not open yet";
+        game.Tap("AdventureHome");
+        game.UntilScreen("AdventureModePanel");
+        EXPECT_TRUE(game.Shows("0/2 Islands"));
+        EXPECT_TRUE(game.Shows("Area 4"));
+        const std::string opensAt = game.FindButton("PlayNormal")->text;
+        EXPECT_THAT(opensAt, testing::StartsWith("Level "));
+        for (const auto& [button, notice] :
+             {std::pair{"5", "Complete lv."}, {"LockedIsland", "Finish the previous island"}}) {
+            if (!game.FindButton(button)) {
+                // The next island lies above.
+                const Vec2 centre = Engine::ScreenSize() / 2;
+                game.Drag(centre, centre + Vec2{0, Engine::ScreenSize().y / 3});
+                game.Wait(1);
+            }
+            game.Tap(button);
+            game.UntilScreen("QuickNoticePopUp");
+            EXPECT_TRUE(game.Shows(notice)) << button;
+            game.UntilScreenGone("QuickNoticePopUp");
+        }
+        game.Tap("PlayNormal");
+        game.UntilScreen("NormalModeRedirectPanel");
     });
 }
 
@@ -267,9 +310,11 @@ TEST(Adventure, AKeyWaitsBehindThePauseScreenAndLeavingEndsItsSequence) {
         game.Tap("Pause");
         game.Wait(3);
         EXPECT_TRUE(RunningLevel().LevelTimer()->isPaused);
+        const int lives = Balance(EResource::Life);
         game.Tap("Home");
         game.Until([] { return !Game::Controller::IsGameLoaded(); }, "the level to end");
         game.Wait(2);
+        EXPECT_EQ(Balance(EResource::Life), lives - 1) << "leaving loses the area";
     });
 }
 
