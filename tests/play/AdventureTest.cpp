@@ -1,5 +1,6 @@
 #include "Driver/Adventure.h"
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Developer/DebugConsoleOptions.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureLevelMap.h"
@@ -376,6 +377,28 @@ TEST(Adventure, TheSecondWorldCostsOneTicketOnce) {
     phone.Run([](Driver& game) {
         UntilSaveLoaded(game);
         EXPECT_EQ(Balance(EResource::Ticket), 1);
+    });
+}
+
+TEST(Adventure, APriceListThatDoesNotReadLeavesTheUsualPrice) {
+    Phone().Run([](Driver& game) {
+        SetConfig("Adventure_PaymentMethods", "Ticket;");
+        StartWith(game, 5);
+        game.Tap("Adventure");
+        game.UntilScreen("AdventureMapPreviewPanel");
+        EXPECT_TRUE(game.FindButton("Ticket"));
+    });
+}
+
+TEST(Adventure, TheDevelopersTestAreaLiesInItsOwnWorld) {
+    Phone().Run([](Driver& game) {
+        StartWith(game, 0);
+        for (const auto& [name, value] : {std::pair{"TestGameMode", "Adventure"}, {"TestLevel", "6"}}) {
+            DebugConsoleOptions::Use(name, value);
+        }
+        DebugConsoleOptions::Use("PlayTestLevel", "");
+        UntilRoundStarts(game);
+        EXPECT_TRUE(game.Shows("Frosty Peaks"));
     });
 }
 
