@@ -63,6 +63,7 @@ void SkipArea(Driver& game) {
     while (!RunningLevel().isFinished) {
         Map().UnlockNewZone();
     }
+    EXPECT_THAT(Map().Bolts(), testing::IsEmpty()) << "no stage is open after the last";
     game.UntilScreen("AdventureEndGamePanel");
     game.Wait(1.5f);
 }
@@ -205,7 +206,10 @@ TEST(Adventure, TheIslandsShowWhereThePlayerStands) {
 
 TEST(Adventure, AKeyPausesPlaySellsTimeAndOpensTheNextZone) {
     Phone().Run([](Driver& game) {
-        EnterArea(game, 0);
+        StartWith(game, 0);
+        game.Tap("Adventure");
+        game.Tap("Play");
+        UntilRoundStarts(game);
         EXPECT_TRUE(game.Shows("0/2"));
         FindKey(game);
         game.UntilScreen("AdventureKeyPanel");
