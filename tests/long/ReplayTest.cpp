@@ -23,6 +23,7 @@ void ExpectSoundZones() {
     for (const Ref<Game::Level::LevelZone>& zone : Game::Adventure::AdventureLevelMap::Current()->zones) {
         SCOPED_TRACE(zone->Root().name);
         EXPECT_THAT(Levels::FindFaults(*zone), testing::IsEmpty());
+        EXPECT_FALSE(zone->solution.empty()) << "no stored solution";
         const Ref<ZoneKey> key = zone->Root().GetInChildren<ZoneKey>();
         ASSERT_TRUE(key);
         // As near as a block must be to keep the key.
