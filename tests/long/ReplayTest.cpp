@@ -1,8 +1,11 @@
 #include "Driver/Board.h"
 #include "Game/Frameworks/Utilities/Enum.h"
+#include "Game/GameModes/Adventure/AdventureLevelMap.h"
+#include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Game/Puzzle/SpecialObjects/CollectableItem.h"
 #include "Levels/Checks.h"
 #include "Levels/Figures.h"
 #include "Levels/Players.h"
@@ -16,6 +19,20 @@ using Game::EGameMode;
 /// Each mode's table is shared out among this many tests, which can run side by side.
 constexpr int Shares = 4;
 
+/// Every board of an Adventure area is sound, and hides its key under blocks.
+void ExpectSoundZones() {
+    for (const Ref<Game::Level::LevelZone>& zone : Game::Adventure::AdventureLevelMap::Current()->zones) {
+        SCOPED_TRACE(zone->Root().name);
+        EXPECT_THAT(Levels::FindFaults(*zone), testing::IsEmpty());
+        EXPECT_FALSE(zone->solution.empty()) << "no stored solution";
+        const Ref<ZoneKey> key = zone->Root().GetInChildren<ZoneKey>();
+        ASSERT_TRUE(key);
+        // As near as a block must be to keep the key.
+        constexpr float Covers = 0.25f;
+        EXPECT_THAT(Block::AllAt(key->Root().Position(), Covers), testing::Not(testing::IsEmpty())) << "a bare key";
+    }
+}
+
 /// Wins each round of the level by taps, inside its time limit and without any help.
 void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) {
     StartAtLevel(game, 2);
@@ -28,6 +45,8 @@ void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) 
         SCOPED_TRACE(Game::Rounds::Room(session, round).map);
         if (mode == EGameMode::Normal || mode == EGameMode::HighIQ) {
             EXPECT_THAT(Levels::FindFaults(Drive::CurrentBoard()), testing::IsEmpty());
+        } else if (mode == EGameMode::Adventure) {
+            ExpectSoundZones();
         }
         if (mode == EGameMode::OneLine) {
             EXPECT_THAT(Levels::Figures::FindFaults(), testing::IsEmpty());

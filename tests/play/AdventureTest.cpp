@@ -1,5 +1,6 @@
 #include "Driver/Adventure.h"
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Developer/DebugConsoleOptions.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureLevelMap.h"
@@ -62,6 +63,7 @@ void SkipArea(Driver& game) {
     while (!RunningLevel().isFinished) {
         Map().UnlockNewZone();
     }
+    EXPECT_THAT(Map().Bolts(), testing::IsEmpty()) << "no stage is open after the last";
     game.UntilScreen("AdventureEndGamePanel");
     game.Wait(1.5f);
 }
@@ -135,19 +137,33 @@ TEST(Adventure, ALockedAreaLeadsToTheMainModeWhichOpensIt) {
     });
 }
 
+/// Plays the area that the home screen's button offers, by taps, up to its win screen.
+void WinOfferedArea(Driver& game, const std::string& price = "Play") {
+    game.Tap("Adventure");
+    game.UntilScreen("AdventureMapPreviewPanel");
+    game.Tap(price);
+    WinRound(game);
+    game.UntilScreen("AdventureEndGamePanel");
+    game.Wait(1.5f);
+}
+
 TEST(Adventure, AWorldLeadsToTheNextAndTheLastToAnEmptySea) {
     Phone().Run([](Driver& game) {
-        EnterArea(game, 4);
-        SkipArea(game);
+        StartWith(game, 4);
+        WinOfferedArea(game);
         game.Tap("Next");
         game.UntilScreen("AdventureNewLevelPanel");
+        EXPECT_TRUE(game.Shows("Frosty Peaks"));
         game.Tap("Continue");
         game.Tap("Ticket");
         game.Until([] { return RunningLevel().Session && RunningLevel().Session->World == 1; }, "the second world");
+        EXPECT_EQ(Progress().level, 5);
     });
     Phone().Run([](Driver& game) {
-        EnterArea(game, 9);
-        SkipArea(game);
+        StartWith(game, 9);
+        SetBalance(EResource::Ticket, 1);
+        WinOfferedArea(game, "Ticket");
+        EXPECT_EQ(Progress().level, 10);
         EXPECT_FALSE(game.FindButton("Next") || game.FindButton("PlayNormal"));
         game.Tap("AdventureHome");
         game.UntilScreen("AdventureModePanel");
@@ -159,9 +175,41 @@ TEST(Adventure, AWorldLeadsToTheNextAndTheLastToAnEmptySea) {
     });
 }
 
+TEST(Adventure, TheIslandsShowWhereThePlayerStands) {
+    Phone().Run([](Driver& game) {
+        StartWith(game, 2, 3, 18);
+        WinOfferedArea(game);
+        EXPECT_FALSE(game.FindButton("Next")) << "area 4 is not open yet";
+        game.Tap("AdventureHome");
+        game.UntilScreen("AdventureModePanel");
+        EXPECT_TRUE(game.Shows("0/2 Islands"));
+        EXPECT_TRUE(game.Shows("Area 4"));
+        const std::string opensAt = game.FindButton("PlayNormal")->text;
+        EXPECT_THAT(opensAt, testing::StartsWith("Level "));
+        for (const auto& [button, notice] :
+             {std::pair{"5", "Complete lv."}, {"LockedIsland", "Finish the previous island"}}) {
+            if (!game.FindButton(button)) {
+                // The next island lies above.
+                const Vec2 centre = Engine::ScreenSize() / 2;
+                game.Drag(centre, centre + Vec2{0, Engine::ScreenSize().y / 3});
+                game.Wait(1);
+            }
+            game.Tap(button);
+            game.UntilScreen("QuickNoticePopUp");
+            EXPECT_TRUE(game.Shows(notice)) << button;
+            game.UntilScreenGone("QuickNoticePopUp");
+        }
+        game.Tap("PlayNormal");
+        game.UntilScreen("NormalModeRedirectPanel");
+    });
+}
+
 TEST(Adventure, AKeyPausesPlaySellsTimeAndOpensTheNextZone) {
     Phone().Run([](Driver& game) {
-        EnterArea(game, 0);
+        StartWith(game, 0);
+        game.Tap("Adventure");
+        game.Tap("Play");
+        UntilRoundStarts(game);
         EXPECT_TRUE(game.Shows("0/2"));
         FindKey(game);
         game.UntilScreen("AdventureKeyPanel");
@@ -204,13 +252,38 @@ TEST(Adventure, SwipesLookAroundButVeiledZonesTakeNoTaps) {
     });
 }
 
+TEST(Adventure, ABoltBesideACoveredKeyIsStillLifted) {
+    Phone().Run([](Driver& game) {
+        EnterArea(game, 1);
+        game.Wait(2);
+        const Vec2 key = Map().zones[0]->Root().GetInChildren<ZoneKey>()->Root().Position();
+        const Ref<Bolt> bolt = std::ranges::min(
+            Map().Bolts(), {}, [&](const Ref<Bolt>& each) { return Distance(each->Root().Position(), key); });
+        ASSERT_LT(Distance(bolt->Root().Position(), key), 0.5f) << "the key reaches over the bolt";
+        game.Tap(Driver::ToPixels(bolt->Root().Position()));
+        EXPECT_EQ(Game::Tormelk::ObjectSelectionHandler::Instance->Current, bolt);
+    });
+}
+
+TEST(Adventure, AVeilHiddenBeforeItHasArrivedStaysAway) {
+    Phone().Run([](Driver& game) {
+        EnterArea(game, 0);
+        VeilZone& cover = Map().Root().AddChild("Cover").Add<VeilZone>();
+        cover.Hide();
+        EXPECT_FALSE(cover.Root().GetInChildren<Veil>()) << "it would have been hidden at once";
+        game.Wait(1);
+        EXPECT_TRUE(cover.Root().GetInChildren<Veil>());
+        EXPECT_FALSE(cover.Root().GetInChildren<Veil>(false));
+    });
+}
+
 TEST(Adventure, TwoKeysOfOneStageOpenOneStage) {
     Phone().Run([](Driver& game) {
         Assets::Register<Game::Level::AdventureLevelMapSO>("Level/SunnyShore1.asset", [] {
             return Game::Level::AdventureLevelMapSO::Parse(Json::parse(R"({"ground": "Sunny Shore", "zones": [
-                {"stage": 1, "at": [12, 0], "board": "GemSidesOpen", "key": [2, 2]},
-                {"stage": 0, "at": [0, 0], "board": "KiteBaseOpen", "key": [0, -0.2]},
-                {"stage": 0, "at": [6, 0], "board": "GemFullOpen", "key": [0, -0.2]}]})"),
+                {"stage": 1, "at": [12, 0], "board": "Seashell", "key": [2, 2.5]},
+                {"stage": 0, "at": [0, 0], "board": "Lighthouse", "key": [0, -1.0]},
+                {"stage": 0, "at": [6, 0], "board": "Starfish", "key": [0, -0.45]}]})"),
                                                            "Twins");
         });
         EnterArea(game, 0);
@@ -242,9 +315,11 @@ TEST(Adventure, AKeyWaitsBehindThePauseScreenAndLeavingEndsItsSequence) {
         game.Tap("Pause");
         game.Wait(3);
         EXPECT_TRUE(RunningLevel().LevelTimer()->isPaused);
+        const int lives = Balance(EResource::Life);
         game.Tap("Home");
         game.Until([] { return !Game::Controller::IsGameLoaded(); }, "the level to end");
         game.Wait(2);
+        EXPECT_EQ(Balance(EResource::Life), lives - 1) << "leaving loses the area";
     });
 }
 
@@ -309,13 +384,35 @@ TEST(Adventure, TheSecondWorldCostsOneTicketOnce) {
     });
 }
 
+TEST(Adventure, APriceListThatDoesNotReadLeavesTheUsualPrice) {
+    Phone().Run([](Driver& game) {
+        SetConfig("Adventure_PaymentMethods", "Ticket;");
+        StartWith(game, 5);
+        game.Tap("Adventure");
+        game.UntilScreen("AdventureMapPreviewPanel");
+        EXPECT_TRUE(game.FindButton("Ticket"));
+    });
+}
+
+TEST(Adventure, TheDevelopersTestAreaLiesInItsOwnWorld) {
+    Phone().Run([](Driver& game) {
+        StartWith(game, 0);
+        for (const auto& [name, value] : {std::pair{"TestGameMode", "Adventure"}, {"TestLevel", "6"}}) {
+            DebugConsoleOptions::Use(name, value);
+        }
+        DebugConsoleOptions::Use("PlayTestLevel", "");
+        UntilRoundStarts(game);
+        EXPECT_TRUE(game.Shows("Frosty Peaks"));
+    });
+}
+
 using AreaFile = Stage;
 
 TEST_F(AreaFile, MistakesAreRejected) {
     const std::tuple<std::string, Json, std::string> cases[] = {
         {"at", {-6, 0}, "negative position"}, {"stage", 1, "without a gap"}, {"board", "Nowhere", "Nowhere"}};
     for (const auto& [member, value, error] : cases) {
-        Json zone{{"stage", 0}, {"at", {0, 0}}, {"board", "KiteBaseOpen"}, {"key", {0, 0}}};
+        Json zone{{"stage", 0}, {"at", {0, 0}}, {"board", "Lighthouse"}, {"key", {0, 0}}};
         zone[member] = value;
         EXPECT_THAT(
             [&] {

@@ -240,7 +240,9 @@ void DebugConsoleOptions::SetLevelPack() {
 }
 
 void DebugConsoleOptions::PlayTestLevel() {
-    Game::Controller::StartLevel(TestGameMode, {.GameMode = TestGameMode, .Level = IndexOfLevel(TestLevel)}).Forget();
+    const int level = IndexOfLevel(TestLevel);
+    const int world = TestGameMode == Game::EGameMode::Adventure ? Game::Controller::WorldOf(level) : 0;
+    Game::Controller::StartLevel(TestGameMode, {.GameMode = TestGameMode, .Level = level, .World = world}).Forget();
 }
 
 void DebugConsoleOptions::SetLevel() {

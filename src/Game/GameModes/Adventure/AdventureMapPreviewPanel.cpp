@@ -48,9 +48,27 @@ void AdventureMapPreviewPanel::SetUp(int world, int level, std::function<void(bo
     Show();
 }
 
+namespace {
+
+/// What an area costs when its configured prices do not read.
+constexpr auto FreeEntry = "Free,0";
+constexpr auto PaidEntry = "Ticket,1;Ad,1";
+
+std::vector<std::pair<EPaymentMethod, int>> PricesOf(int world) {
+    const ConfigValue prices = world == 0 ? ConfigValue("Adventure_FreePaymentMethods", FreeEntry)
+                                          : ConfigValue("Adventure_PaymentMethods", PaidEntry);
+    try {
+        return Game::Utility::GetPayments(prices.GetString());
+    } catch (const std::exception& error) {
+        Log::Info("{}: {}, so the area takes its usual price", prices.key, error.what());
+        return Game::Utility::GetPayments(prices.defaultValue);
+    }
+}
+
+}  // namespace
+
 void AdventureMapPreviewPanel::AddPayments(int world) {
-    const ConfigValue prices(world == 0 ? "Adventure_FreePaymentMethods" : "Adventure_PaymentMethods");
-    for (const auto& [method, amount] : Game::Utility::GetPayments(prices.GetString())) {
+    for (const auto& [method, amount] : PricesOf(world)) {
         if (method == EPaymentMethod::Free) {
             Look::PriceButton(buttons->Root(), "Play", "icons/play", "Play")
                 .Pulsing()

@@ -48,7 +48,7 @@ namespace TapPriority {
 inline constexpr int Outside = 0;
 inline constexpr int Hole = 10;
 inline constexpr int Bolt = 20;
-inline constexpr int Cover = 30;  ///< Ice, locks, spiders and keys.
+inline constexpr int Cover = 30;  ///< Ice, locks and spiders.
 }  // namespace TapPriority
 
 /// Sorting orders on the board. A block's is its depth layer, from 0 up to `MaxDepth`.

@@ -32,7 +32,8 @@ void CollectableItem::Layout() {
     main = Root().AddChild("Figure").Add<Engine::SpriteRenderer>();
     main->size = Vec2::All(2 * ItemRadius);
     shaker = Shaker(main->Root(), {.pause = 0, .seconds = 0.15f, .stillSeconds = 0.04f, .amplitude = 0.05f});
-    Root().Add<Engine::TapArea>(TapPriority::Cover, TapRadius).onPress.Add(this, &CollectableItem::Select);
+    // It lies under the pins, which keep their taps.
+    Root().Add<Engine::TapArea>(TapPriority::Hole - 1, TapRadius).onPress.Add(this, &CollectableItem::Select);
 }
 
 void CollectableItem::Select() {
