@@ -16,6 +16,10 @@
 #include <csignal>
 #include <random>
 
+// One day of play from a known save, ended by a real SIGKILL at a seeded frame or played on a full disk, and then
+// restarted on the same folder. Each step's reward is owed once if the save marks the step as done, and never
+// otherwise.
+
 namespace {
 using DataManagement::EResource;
 using Drive::Driver;
