@@ -1,4 +1,4 @@
-#include "Game/Frameworks/Utilities/Text.h"
+#include "support/Environment.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Play.h"
@@ -8,12 +8,6 @@ namespace {
 using Drive::Driver;
 
 constexpr float SpellSeconds = 20;
-
-/// A longer run is asked for with $TORMELK_MONKEY_SPELLS, and another one with $TORMELK_MONKEY_SEED.
-int FromEnvironment(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value_or(otherwise) : otherwise;
-}
 
 /// Leaves screen after screen as a player would who wants to go home.
 void FindTheWayHome(Driver& game) {
@@ -38,6 +32,7 @@ void FindTheWayHome(Driver& game) {
 
 class Monkey : public testing::TestWithParam<int> {};
 
+/// A longer run is asked for with $TORMELK_MONKEY_SPELLS, and another one with $TORMELK_MONKEY_SEED.
 TEST_P(Monkey, BreaksNothingAndNeverFindsADeadEnd) {
     const int mainLevel = GetParam();
     Phone phone;

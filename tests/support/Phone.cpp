@@ -4,6 +4,8 @@
 #include "support/Player.h"
 
 #include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +28,33 @@ void ExpectNoErrors() {
     EXPECT_THAT(Engine::Errors::Take(), testing::IsEmpty());
 }
 
+/// What went wrong so far has been said; the kill itself leaves everything else as it is.
+[[noreturn]] void DieNow() {
+    ExpectNoErrors();
+    std::fflush(nullptr);
+    if (Failures() > failuresBefore) {
+        _exit(EXIT_FAILURE);
+    }
+    raise(SIGKILL);
+    std::abort();
+}
+
+void KillAt(Drive::Driver& game, Phone::KillPoint kill) {
+    if (kill.afterSaves) {
+        game.afterFrame = [&game, kill] {
+            if (game.FrameCount() >= kill.frame) {
+                DieNow();
+            }
+        };
+    } else {
+        Engine::Runtime::onFixedStep.Add([&game, kill] {
+            if (game.FrameCount() + 1 >= kill.frame) {
+                DieNow();
+            }
+        });
+    }
+}
+
 void PutOffOffers() {
     for (const char* key : {"SaleStartLevel", "FlashSaleStartLevel", "FlashSale2StartLevel", "ChainOfferUnlockLevel"}) {
         SetConfig(key, "1000000");
@@ -40,6 +69,19 @@ Phone::Phone() {
 }
 
 void Phone::Run(const std::function<void(Drive::Driver&)>& script) {
+    const int status = Start(script, {});
+    ASSERT_EQ(status, 0) << "the run of the game failed; see above";
+    notes = Engine::ReadJson(folder.Path() / NotesFile);
+}
+
+bool Phone::RunUntilKilled(const std::function<void(Drive::Driver&)>& script, KillPoint kill) {
+    const int status = Start(script, kill);
+    const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(wasKilled || status == 0) << "the run of the game failed; see above";
+    return wasKilled;
+}
+
+int Phone::Start(const std::function<void(Drive::Driver&)>& script, std::optional<KillPoint> kill) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -48,6 +90,9 @@ void Phone::Run(const std::function<void(Drive::Driver&)>& script) {
         try {
             Drive::Driver game(options);
             const ScopeGuard check(ExpectNoErrors);
+            if (kill) {
+                KillAt(game, *kill);
+            }
             if (!seesOffers) {
                 PutOffOffers();
             }
@@ -59,8 +104,7 @@ void Phone::Run(const std::function<void(Drive::Driver&)>& script) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0) << "the run of the game failed; see above";
-    notes = Engine::ReadJson(folder.Path() / NotesFile);
+    return status;
 }
 
 void Phone::Kill() {

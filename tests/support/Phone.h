@@ -21,6 +21,14 @@ public:
     void Run(const std::function<void(Drive::Driver&)>& script);
     /// Ends the current run as a kill between two frames would. Only inside a script.
     [[noreturn]] static void Kill();
+
+    /// Where a real SIGKILL ends a run.
+    struct KillPoint {
+        int frame = 1;            ///< Counted from 1.
+        bool afterSaves = false;  ///< Once the frame has stored its writes; otherwise at its first physics step.
+    };
+    /// Plays `script` as `Run` does, until the process is killed at that point. False when the script ended first.
+    bool RunUntilKilled(const std::function<void(Drive::Driver&)>& script, KillPoint kill);
     /// Takes over what another phone has saved.
     void CopyFrom(const Phone& other);
 
@@ -28,4 +36,8 @@ public:
     TempFolder folder;
     Drive::Options options;  ///< The clock and seed of the next run.
     Json notes;              ///< What a script writes here is still here after its run.
+
+private:
+    /// Gives the run's status as `waitpid` does.
+    int Start(const std::function<void(Drive::Driver&)>& script, std::optional<KillPoint> kill);
 };

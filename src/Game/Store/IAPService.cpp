@@ -130,7 +130,13 @@ Task<bool> IAPService::OnPurchased(std::string productID, std::string transactio
         Log::Info("The purchase of '{}' went wrong: {}", productID, failure.what());
         QuickNoticePopUp::Open("Something's wrong");
     }
-    Platform::Prefs().Flush();
+    try {
+        Platform::Prefs().Flush();
+    } catch (const std::exception& failure) {
+        // Until the goods are stored, the store keeps the purchase and delivers it again at the next start.
+        Log::Info("The purchase of '{}' is not stored yet: {}", productID, failure.what());
+        co_return false;
+    }
     co_return IsPaid(transactionID);
 }
 

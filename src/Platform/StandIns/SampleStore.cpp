@@ -73,13 +73,20 @@ void SampleStore::Buy(const std::string& productId) {
 
 void SampleStore::Charge(const std::string& productId) {
     backstage.Answer("store.purchase", [this, productId](const std::string& outcome) {
-        if (outcome == Backstage::Ok) {
-            Deliver(productId, Record(productId));
-        } else if (outcome == "defer") {
-            Record(productId);
+        if (outcome != Backstage::Ok && outcome != "defer") {
+            return Refuse(productId, Failures.contains(outcome) ? Failures.at(outcome) : PurchaseFailure::Unknown);
+        }
+        std::string transactionId;
+        try {
+            transactionId = Record(productId);
+        } catch (const std::exception&) {
+            // A purchase that cannot be kept on file is not charged, or it could never be delivered again.
+            return Refuse(productId, PurchaseFailure::PurchasingUnavailable);
+        }
+        if (outcome == "defer") {
             listener->OnDeferredPurchase(productId);
         } else {
-            Refuse(productId, Failures.contains(outcome) ? Failures.at(outcome) : PurchaseFailure::Unknown);
+            Deliver(productId, transactionId);
         }
     });
 }

@@ -63,6 +63,10 @@ void Driver::Frames(int count) {
         }
         host.AdvanceClock(1.0 / 60);
         runtime.Step(FrameSeconds);
+        ++frameCount;
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 

@@ -38,6 +38,8 @@ public:
     ~Driver() override { EndLife(); }
 
     void Frames(int count = 1);
+    /// How many frames have run.
+    int FrameCount() const { return frameCount; }
     void Wait(float seconds);
     /// Runs frames until `condition` holds; `what` goes into the error when it never does.
     void Until(const std::function<bool()>& condition, std::string_view what, float seconds = DefaultPatienceSeconds);
@@ -79,6 +81,9 @@ public:
     void Monkey(float seconds);
 
     static Vec2 ToPixels(Vec2 world);
+
+    /// For tests: runs after each frame, once the frame's writes are stored.
+    std::function<void()> afterFrame;
     static Vec2 ToWorld(Vec2 pixels);
 
 private:
@@ -89,6 +94,7 @@ private:
     std::vector<std::string> events;
     std::vector<std::string> recentEvents;  ///< Since the last press, or the last wait for one.
     Vec2 finger;
+    int frameCount = 0;
     std::uint64_t monkeySeed;
 };
 

@@ -1,0 +1,10 @@
+#include "support/Environment.h"
+
+#include "Game/Frameworks/Utilities/Text.h"
+
+#include <cstdlib>
+
+int FromEnvironment(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return text ? ParseInt(text).value_or(otherwise) : otherwise;
+}
