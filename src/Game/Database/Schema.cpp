@@ -52,7 +52,7 @@ std::map<ETable, std::vector<Column>> Schema() {
                  Text("Description"), Text("Icon")}},
         {DailyChallenge, {Integer("Level"), Text("Rewards"), Integer("ID")}},
         {DailyChallengeLevel, levels},
-        {ReradAroLevel, levels},
+        {ReradAroLevel, {Integer("Level"), Text("Map"), Text("Reward"), Float("PassRate")}},
         {OneLineLevel, levels},
         {BattlePass, tiers},
         {ScrewColorLevel, levels},
