@@ -51,8 +51,3 @@ protected:
 private:
     void Dress(const Look::ButtonWidget& widget, const Face& face);
 };
-
-class MoregameFunctionButton final : public GameFunctionButton {
-    bool IsAvailable() override { return true; }
-    void OnSelected() override {}
-};
