@@ -1,15 +1,10 @@
 #include "Game/Economy/RewardSlot.h"
 
-#include "Engine/Animation/Animator.h"
-#include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/UIHandler/PanelFadeAnimation.h"
-#include "Game/Puzzle/Effects/MoveHandler.h"
 
 namespace {
 
 constexpr Vec2 NameSize{236, 84};
-constexpr Shaker::Style FloatingShake{.pause = 0.125f, .seconds = 0.1f, .stillSeconds = 0.01f, .amplitude = 4};
-constexpr float FloatingCloseSeconds = 0.15f;
 
 std::string AmountText(const Reward& reward, std::string_view prefix, bool useSmallIcon) {
     return fmt::format("{}{}{}", prefix, reward.value, useSmallIcon ? reward.item->smallIcon : "");
@@ -98,43 +93,4 @@ void ItemView::SetUp(const Reward& reward) {
 
 void ItemView::Show() {
     Reveal(Root());
-}
-
-void FloatingRewardSlot::Layout() {
-    Root().SetActive(false);
-    const Look::SlotWidget slot = Look::RewardSlot(Root(), RewardSlot::DefaultWidth);
-    iconImg = slot.icon;
-    valueText = slot.amount;
-    shaker = Shaker(slot, FloatingShake);
-    Root().Add<CurveMoveHandler>();
-    auto& animator = Root().Add<Engine::Animator>();
-    animator.State(Look::OpenState).Scale(Root(), Engine::Curve::Rising(Engine::Ease::OutBack, FloatingCloseSeconds));
-    animator.State(UI::Panel::CloseTrigger)
-        .Scale(Root(), {{0, 1}, {FloatingCloseSeconds, 0}})
-        .At(FloatingCloseSeconds, [this] { Root().SetActive(false); });
-}
-
-void FloatingRewardSlot::SetReward(const Reward& shown) {
-    reward = shown;
-    iconImg->sprite = reward.item->itemIcon;
-    Root().SetActive(true);
-    SetValue(reward.value);
-}
-
-void FloatingRewardSlot::SetValue(int value) {
-    shaker.Shake();
-    valueText->SetText(fmt::format("x{}", value));
-}
-
-void FloatingRewardSlot::Move(Action onRewarded) {
-    if (const Ref<Object> counter = Game::RewardHandler::FindCounter(reward.item->resourceType)) {
-        Root().Require<MoveHandler>().Move(Root().Position(), counter, [this, onRewarded] {
-            Hide();
-            Invoke(onRewarded);
-        });
-    }
-}
-
-void FloatingRewardSlot::Hide() {
-    Root().Require<Engine::Animator>().SetTrigger(UI::Panel::CloseTrigger);
 }

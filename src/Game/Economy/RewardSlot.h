@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Game/Economy/Reward.h"
-#include "Game/Economy/Shaker.h"
 #include "Game/Look/Look.h"
 
 /// One reward: its icon, with the amount below.
@@ -47,21 +46,4 @@ public:
 private:
     Ref<Engine::Label> valueText;
     Ref<Engine::Image> iconImg;
-};
-
-/// A reward that flies to its counter in one piece.
-class FloatingRewardSlot final : public Component {
-public:
-    void SetReward(const Reward& shown);
-    void SetValue(int value);
-    /// Does nothing, and never calls back, when no counter shows the resource.
-    void Move(Action onRewarded);
-    void Layout();
-    void Hide();
-
-private:
-    Reward reward;
-    Ref<Engine::Label> valueText;
-    Ref<Engine::Image> iconImg;
-    Shaker shaker;
 };

@@ -17,26 +17,3 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
-
-namespace Game {
-
-/// Turns the presses on its object's `TapArea` into events, among them a click for a short press.
-class ObjectClickListenner final : public Component {
-public:
-    Event<> onClick;
-    Event<> onMouseDown;
-    Event<> onMouseUp;
-    Event<> onDrag;
-
-    void OnCreate() override;
-
-private:
-    double time = 0;  ///< Game time of the last press.
-};
-
-namespace ScreenCapture {
-/// A picture of the screen as it is now.
-Engine::Sprite Capture();
-}  // namespace ScreenCapture
-
-}  // namespace Game

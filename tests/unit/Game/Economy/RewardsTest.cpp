@@ -125,19 +125,11 @@ TEST_F(Rewards, AListShowsWhatItsDisplayKeysAskFor) {
     EXPECT_EQ(Balance(EResource::Gem), 17);
 }
 
-TEST_F(Rewards, SmallViewsShowTheirRewardAndFlyToItsCounter) {
+TEST_F(Rewards, AMarkerShowsItsReward) {
     auto& marker = screen.AddChild("Marker").Add<ItemView>();
     marker.Layout();
     marker.SetUp(Reward::Of(EResource::Coin, 0));
-    auto& slot = screen.AddChild("Slot").Add<FloatingRewardSlot>();
-    slot.Layout();
-    slot.SetReward(Reward::Of(EResource::Coin, 4));
-    EXPECT_THAT(Texts(), ElementsAre("FREE", "x4"));
-
-    AddCounter();
-    bool hasArrived = false;
-    slot.Move([&] { hasArrived = true; });
-    driver.Until([&] { return hasArrived && !slot.Root().IsActive(); }, "the slot's flight");
+    EXPECT_THAT(Texts(), ElementsAre("FREE"));
 }
 
 TEST_F(Rewards, ARowOfPaymentsTakesOneAndOnlyFromThoseWhoHaveEnough) {
