@@ -6,6 +6,7 @@ namespace Engine {
 
 int Painter::DrawFrame(Platform::PixelSize resolution) {
     atlas.Trim();
+    Sprite::DropUnusedPreparations();
     drawCalls = 0;
     const Rect view = Camera::MainView();
     const Rect screen{{}, {static_cast<float>(resolution.width), static_cast<float>(resolution.height)}};

@@ -1,13 +1,84 @@
 #include "Engine/Graphics/Sprite.h"
 
 #include "Engine/Assets/Files.h"
+#include "Engine/Core/Time.h"
 
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace Engine {
 namespace {
+/// A picture read ahead and not drawn within this many frames is read again when it is. A game that has drawn nothing
+/// for so long reads nothing ahead.
+constexpr std::int64_t PreparedFrames = 300;
+
+struct Preparation {
+    const Sprite::Source* source;  ///< Baked pictures live as long as the program.
+    std::int64_t frame;
+};
+/// Reads pictures in the background. A few long-lived threads keep the memory that the reading takes in few places.
+class Readers {
+public:
+    static constexpr int Count = 3;
+
+    Readers() {
+        for (int index = 0; index < Count; ++index) {
+            threads.emplace_back([this] { Work(); });
+        }
+    }
+    ~Readers() {
+        {
+            const std::scoped_lock lock(mutex);
+            isStopping = true;
+        }
+        wake.notify_all();
+    }
+
+    std::future<Platform::Bitmap> Read(std::filesystem::path file) {
+        std::packaged_task<Platform::Bitmap()> task([file = std::move(file)] { return Platform::LoadPng(file); });
+        std::future<Platform::Bitmap> result = task.get_future();
+        {
+            const std::scoped_lock lock(mutex);
+            queue.push_back(std::move(task));
+        }
+        wake.notify_one();
+        return result;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::packaged_task<Platform::Bitmap()> task;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return isStopping || !queue.empty(); });
+                if (isStopping) {
+                    return;
+                }
+                task = std::move(queue.front());
+                queue.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::packaged_task<Platform::Bitmap()>> queue;
+    bool isStopping = false;
+    std::vector<std::jthread> threads;  ///< Last, so that they stop before the rest goes.
+};
+
+/// Bounds the memory that pictures read ahead may take.
+constexpr std::size_t MaxPrepared = 64;
+
+std::deque<Preparation> preparations;
+std::optional<std::int64_t> lastDrawnFrame;
 
 const auto& BakedArt() {
     static const auto art = [] {
@@ -54,8 +125,39 @@ const Sprite& Sprite::White() {
     return white;
 }
 
+void Sprite::Prepare() const {
+    const bool isDrawing = lastDrawnFrame && *lastDrawnFrame + PreparedFrames >= Time::Frame();
+    if (!source || source->pixels || source->prepared.valid() || !isDrawing || preparations.size() >= MaxPrepared) {
+        return;
+    }
+    static Readers readers;
+    source->prepared = readers.Read(AssetPath("art") / (source->name + ".png"));
+    source->preparedInFrame = Time::Frame();
+    preparations.push_back({source.get(), Time::Frame()});
+}
+
 Platform::Bitmap Sprite::Pixels() const {
-    return source->pixels ? *source->pixels : Platform::LoadPng(AssetPath("art") / (source->name + ".png"));
+    if (source->pixels) {
+        return *source->pixels;
+    }
+    if (source->prepared.valid()) {
+        return source->prepared.get();
+    }
+    return Platform::LoadPng(AssetPath("art") / (source->name + ".png"));
+}
+
+void Sprite::DropUnusedPreparations() {
+    lastDrawnFrame = Time::Frame();
+    std::erase_if(preparations, [](const Preparation& each) {
+        const Source& source = *each.source;
+        const bool isWaiting = source.prepared.valid() && *source.preparedInFrame == each.frame;
+        if (isWaiting && each.frame + PreparedFrames < Time::Frame()) {
+            source.prepared.wait();
+            source.prepared = {};
+            return true;
+        }
+        return !isWaiting;
+    });
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Object.h"
 #include "Platform/Media.h"
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
         Vec2 size;     ///< In canvas units.
         Insets slice;  ///< The borders that keep their size when an image is stretched.
         std::shared_ptr<const Platform::Bitmap> pixels;  ///< Only for a picture that was made while running.
+        mutable std::future<Platform::Bitmap> prepared;  ///< Being read ahead of its first drawing.
+        mutable std::optional<std::int64_t> preparedInFrame;
     };
 
     Sprite() = default;
@@ -35,7 +38,12 @@ public:
     Vec2 Size() const { return source ? source->size : Vec2{}; }
     const Insets& Slice() const { return source->slice; }
     bool IsSliced() const { return Slice().left + Slice().top + Slice().right + Slice().bottom > 0; }
+    /// Starts reading the picture on another thread, so that drawing it for the first time, or at a new size, finds its
+    /// pixels ready. What is not drawn soon after is let go. Nothing is read ahead while nothing is drawn.
+    void Prepare() const;
     Platform::Bitmap Pixels() const;
+    /// Before each drawn frame: lets go of what was read ahead for pictures that were not drawn soon after.
+    static void DropUnusedPreparations();
 
 private:
     friend class Atlas;

@@ -29,6 +29,7 @@ public:
 
     Vec2 Size() const { return size.value_or(sprite.Size() / ArtUnitsPerWorldUnit); }
     void Draw(Painter& painter) override;
+    void Prepare() const override { sprite.Prepare(); }
 
 private:
     /// The picture's rectangle with holes in it, and what that was worked out from.

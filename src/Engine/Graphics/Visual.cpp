@@ -57,6 +57,15 @@ void Collect(const Object& object, Placed place, std::vector<Member>& peers, std
 
 }  // namespace
 
+void PrepareVisuals(const Object& root) {
+    for (const auto& component : root.Components()) {
+        if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
+            visual->Prepare();
+        }
+    }
+    root.ForEachChild(PrepareVisuals);
+}
+
 std::vector<Placed> CollectVisuals() {
     std::vector<Placed> all;
     std::vector<Member> members;

@@ -15,6 +15,8 @@ public:
 
     /// Draws in its object's own units.
     virtual void Draw(Painter&) {}
+    /// Reads ahead what its first drawing will need.
+    virtual void Prepare() const {}
 };
 
 /// A running visual, with what it inherits from the objects above it.
@@ -33,5 +35,7 @@ struct Placed {
 
 /// Everything in the picture, from back to front.
 std::vector<Placed> CollectVisuals();
+/// Prepares every visual below `root`, shown or not.
+void PrepareVisuals(const Object& root);
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Scene/Scenes.h"
 
 #include "Engine/Core/ScopeGuard.h"
+#include "Engine/Graphics/Visual.h"
 #include "Engine/Tasks/Wait.h"
 
 #include <map>
@@ -84,6 +85,7 @@ Object& Scenes::Build(Object& parent, std::string name, const Template& build) {
     object.Refresh();
     ScopeGuard discard([&object] { object.Destroy(); });
     build(object);
+    PrepareVisuals(object);
     discard.Dismiss();
     object.held = false;
     object.Refresh();

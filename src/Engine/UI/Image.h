@@ -23,6 +23,7 @@ public:
     float borderScale = 1;
 
     void Draw(Painter& painter) override;
+    void Prepare() const override { sprite.Prepare(); }
 };
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -20,18 +22,33 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
 }
 
+/// `colour * alpha / 255`, rounded, on the two channels that lie in bits 0-7 and 16-23 of `pair`.
+std::uint32_t Premultiplied(std::uint32_t pair, std::uint32_t alpha) {
+    constexpr std::uint32_t Lanes = 0x00ff00ff;
+    const std::uint32_t scaled = (pair & Lanes) * alpha + 0x00800080;
+    return (scaled + (scaled >> 8 & Lanes)) >> 8 & Lanes;
+}
+
 Bitmap ToBitmap(SDL_Surface& surface) {
-    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-    Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::uint8_t* to = bitmap.Pixel(0, y);
-        for (int x = 0; x < bitmap.width; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel) {
-                to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
-            }
-            to[3] = from[3];
+    static_assert(std::endian::native == std::endian::little, "RGBA32 is read as one little-endian word a pixel");
+    Surface converted(nullptr, &SDL_FreeSurface);
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) {
+            throw std::runtime_error(SDL_GetError());
         }
+    }
+    const SDL_Surface& rgba = converted ? *converted : surface;
+    Bitmap bitmap(rgba.w, rgba.h);
+    const auto rowBytes = static_cast<std::size_t>(bitmap.width) * Bitmap::BytesPerPixel;
+    std::vector<std::uint32_t> row(bitmap.width);
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::memcpy(row.data(), static_cast<const std::uint8_t*>(rgba.pixels) + y * rgba.pitch, rowBytes);
+        for (std::uint32_t& pixel : row) {
+            const std::uint32_t alpha = pixel >> 24;
+            pixel = Premultiplied(pixel, alpha) | (Premultiplied(pixel >> 8, alpha) & 0xff) << 8 | alpha << 24;
+        }
+        std::memcpy(bitmap.Pixel(0, y), row.data(), rowBytes);
     }
     return bitmap;
 }
@@ -53,6 +70,9 @@ void TrimRows(Typeface::Glyph& glyph) {
 }  // namespace
 
 Bitmap LoadPng(const std::filesystem::path& file) {
+    // Pictures are read on several threads; the reader's own set-up is not safe to race.
+    static const int isReady = IMG_Init(IMG_INIT_PNG);
+    (void)isReady;
     const Surface loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
     if (!loaded) {
         FailOn(file);

@@ -1,4 +1,6 @@
+#include "Engine/Assets/Files.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "support/Stage.h"
 
@@ -55,6 +57,26 @@ TEST_F(Graphics, MarkupThatMeansNothingIsShownAsItStands) {
         label.SetRichText(markup);
         EXPECT_EQ(label.Text(), shown);
     }
+}
+
+// A built screen reads its pictures ahead. Taken at once, or read again after the engine let go of it unused, a
+// picture has the file's pixels.
+TEST_F(Graphics, APictureReadAheadIsTheSameAsOneReadWhenDrawn) {
+    const std::array<std::string, 2> names{"shop/coins-barrow", "shop/coins-chest"};
+    Engine::Runtime::Current().Capture();
+    Object& screen = Scenes::Build(NewObject(), "Screen", [&](Object& root) {
+        for (const std::string& name : names) {
+            root.AddChild(name).Add<Engine::Image>(name);
+        }
+    });
+    const auto pixelsOf = [&](int index) { return screen.Children()[index]->Require<Engine::Image>().sprite.Pixels(); };
+    const auto expected = [&](int index) {
+        return Platform::LoadPng(Engine::AssetPath("art") / (names[index] + ".png"));
+    };
+    EXPECT_EQ(pixelsOf(0).bytes, expected(0).bytes);
+    driver.Wait(6);
+    Engine::Runtime::Current().Capture();
+    EXPECT_EQ(pixelsOf(1).bytes, expected(1).bytes);
 }
 
 TEST_F(Graphics, NoSoundClipsAndTheLoopsHaveNoSeam) {

@@ -6,6 +6,7 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Tormelks/BlockCounter.h"
 #include "Game/GameModes/Tormelks/TormelkLevelSpawner.h"
+#include "Game/Puzzle/Board/Board.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Tutorials/NormalGameTut.h"
@@ -51,6 +52,8 @@ void Tormelks::Register() {
         root.Add<ActionReceiver>();
         root.Add<TormelkLevelSpawner>();
         root.Add<Tormelk::ObjectSelectionHandler>();
+        // The board is built after the curtain has closed; its picture, the largest, is read meanwhile.
+        Board::Picture().Prepare();
     });
 }
 

@@ -8,13 +8,17 @@ namespace {
 constexpr Vec2 PictureMargins{0.3f, 0.4f};
 }  // namespace
 
+Engine::Sprite Board::Picture() {
+    const Engine::Sprite skin = Skins::Equipped(EItemGroupType::Board);
+    return skin ? skin : Engine::Sprite("board/board_maple");
+}
+
 void Board::Layout() {
     using Game::Tormelk::Config::BoardArea;
     Root().At(BoardArea.Centre());
-    Root().Add<Engine::SpriteRenderer>("board/board_maple", Look::Order::Board).size =
-        BoardArea.Size() + PictureMargins;
+    Root().Add<Engine::SpriteRenderer>(Picture(), Look::Order::Board).size = BoardArea.Size() + PictureMargins;
 }
 
 void Board::OnEnable() {
-    Skins::ShowEquipped(EItemGroupType::Board, Root().Require<Engine::SpriteRenderer>());
+    Root().Require<Engine::SpriteRenderer>().sprite = Picture();
 }
