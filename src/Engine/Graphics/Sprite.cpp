@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <malloc.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,6 +29,9 @@ public:
     static constexpr int Count = 3;
 
     Readers() {
+        // The readers allocate from the one shared heap: a heap of each thread's own would keep what they free, and
+        // the game would grow by a few megabytes every hundred levels.
+        mallopt(M_ARENA_MAX, 1);
         for (int index = 0; index < Count; ++index) {
             threads.emplace_back([this] { Work(); });
         }
