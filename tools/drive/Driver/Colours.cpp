@@ -21,6 +21,8 @@ using Game::ScrewColor::Nut;
 /// For the camera to come to rest, and for a move to be seen through.
 constexpr float StartSeconds = 0.8f;
 constexpr float MoveSeconds = 0.3f;
+/// Far more than one tray change takes.
+constexpr float TrayChangePatienceSeconds = 8;
 
 Game::Level::LevelMap& Map() {
     return *RunningLevel().LevelSpawner().CurrentLevelMap();
@@ -50,6 +52,17 @@ Json Describe() {
     return pieces;
 }
 
+void UntilTraysRest(Driver& game) {
+    const auto& rules = RunningLevel().Root().Require<Game::ReradAro::ReradAroGameLogicHandler>();
+    const TrayHandler& trays = *dynamic_cast<const ReradAroLevelMap&>(Map()).trayHandler;
+    const auto isDone = [&] { return RunningLevel().isFinished || rules.IsAtRest(); };
+    while (!isDone()) {
+        const BoltTray* open = trays.CurrentTray();
+        game.Until([&] { return isDone() || trays.CurrentTray() != open; }, "the trays to come to rest",
+                   TrayChangePatienceSeconds);
+    }
+}
+
 void FillTrays(Driver& game, float pauseSeconds) {
     const auto& rules = RunningLevel().Root().Require<Game::ReradAro::ReradAroGameLogicHandler>();
     const auto& map = dynamic_cast<const ReradAroLevelMap&>(Map());
@@ -66,6 +79,7 @@ void FillTrays(Driver& game, float pauseSeconds) {
     game.Wait(StartSeconds);
     for (const Ref<Bolt>& bolt : bolts) {
         game.Wait(pauseSeconds);
+        UntilTraysRest(game);
         game.Until([&] { return !bolt || (rules.IsAtRest() && !ReradAroLevelMap::IsStuck(*bolt)); },
                    "a bolt to come free");
         if (!bolt || !bolt->IsAttached()) {

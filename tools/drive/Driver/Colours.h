@@ -9,6 +9,10 @@ namespace Drive::Colours {
 Json Describe();
 /// Taps the bolts of the stored solution, or else from the top layer down, each layer in the order of its file.
 void FillTrays(Driver& game, float pauseSeconds);
+/// Until no bolt flies and no tray changes, or the round is over. A full tray can pull the next one's bolts out of the
+/// reserve and fill it in turn, so a row of changes may go on for a long time: the patience starts anew each time
+/// another tray opens.
+void UntilTraysRest(Driver& game);
 void SortNuts(Driver& game, float pauseSeconds);
 
 }  // namespace Drive::Colours

@@ -5,7 +5,6 @@
 #include "Engine/Core/Random.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/GameModes/ReradAro/ReradAroLevelMap.h"
-#include "Game/GameModes/ReradAro/ReradAroRules.h"
 #include "Game/GameModes/ReradAro/Trays.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Bolt.h"
@@ -28,7 +27,6 @@
 namespace Levels::Trays {
 namespace {
 using Game::EGameMode;
-using Game::ReradAro::ReradAroGameLogicHandler;
 using Game::ReradAro::ReradAroLevelMap;
 using Taps = std::vector<int>;
 
@@ -38,7 +36,8 @@ constexpr int OpenModesAt = 5;
 constexpr float EndlessSeconds = 3599;
 /// The top of the reserve holes' rail: above it lie the trays and the HUD.
 constexpr float SwingCeiling = 2.3f;
-constexpr float RestPatienceSeconds = 8;
+/// For the round to be decided once the board is at rest.
+constexpr float EndPatienceSeconds = 8;
 /// The rules wait 4.5 s before they call a round lost.
 constexpr float LossPatienceSeconds = 6;
 constexpr int CarelessSecondsPerTap = 3;
@@ -48,10 +47,6 @@ ReradAroLevelMap& Map() {
     return dynamic_cast<ReradAroLevelMap&>(*Drive::RunningLevel().LevelSpawner().CurrentLevelMap());
 }
 
-const ReradAroGameLogicHandler& Rules() {
-    return Drive::RunningLevel().Root().Require<ReradAroGameLogicHandler>();
-}
-
 bool IsOver() {
     return Drive::RunningLevel().isFinished;
 }
@@ -59,7 +54,8 @@ bool IsOver() {
 /// For the round to end, if it does.
 void AwaitEnd(Drive::Driver& game) {
     constexpr float StepSeconds = 0.5f;
-    for (float waited = 0; waited < RestPatienceSeconds && !IsOver(); waited += StepSeconds) {
+    Drive::Colours::UntilTraysRest(game);
+    for (float waited = 0; waited < EndPatienceSeconds && !IsOver(); waited += StepSeconds) {
         game.Wait(StepSeconds);
     }
 }
@@ -109,7 +105,7 @@ float HighestSwing(const Engine::Shape& shape, Vec2 pivot) {
 
 /// Runs until no bolt flies, no tray changes and no block moves. False once the round is over.
 bool Settle(Drive::Driver& game) {
-    game.Until([] { return IsOver() || Rules().IsAtRest(); }, "the trays to come to rest", RestPatienceSeconds);
+    Drive::Colours::UntilTraysRest(game);
     return Drive::Settle(game, Map()) && !IsOver();
 }
 

@@ -26,12 +26,13 @@ private:
     Ref<Level::LevelMap> levelMap;
 };
 
-/// See-through blocks on coloured bolts, below a row of reserve holes and a queue of trays.
+/// Blocks on coloured bolts, each hiding the bolts of lower layers except through its empty holes, below a row of
+/// reserve holes and a queue of trays.
 class ReradAroLevelMap final : public Level::BoardMap {
 public:
     std::vector<Ref<HoleSpot>> reserveHoles;  ///< From left to right once the game starts.
     Ref<TrayHandler> trayHandler;
-    float blockTransparency = 0.8f;
+    float blockTransparency = 1;
     std::vector<int> taps;  ///< The stored solution, by the bolts' places in the file.
 
     /// Whether a block of a higher layer than the bolt's own lies over it.
