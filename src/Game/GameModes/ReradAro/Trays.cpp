@@ -83,10 +83,11 @@ void BoltTray::Layout(int colour, const std::vector<int>& levels) {
 void BoltTray::SetUp(Vec2 position) {
     Root().At(position);
     const int count = TotalPin();
+    const int middleSlot = count / 2;  // The right one of the middle two, for an even count.
     for (int slot = 0; slot < count; ++slot) {
         PinTray& pin = *pins[slot];
         pin.id = id;
-        const float x = (count % 2 == 0 ? PinSize : 0) + (PinSize + SlotGap) * static_cast<float>(slot - count / 2);
+        const float x = (count % 2 == 0 ? PinSize : 0) + (PinSize + SlotGap) * static_cast<float>(slot - middleSlot);
         holes.emplace_back(pin.Init({x, 0}));
     }
     SetBoxSize();
