@@ -39,9 +39,7 @@ constexpr float RoundBannerSeconds = 2.5f;
 constexpr int PersonSecondsPerSegment = 3;
 constexpr int CarelessSecondsPerSegment = 1;
 constexpr int LookingSeconds = 45;
-constexpr int TimeLimitStepSeconds = 15;
 constexpr std::array<Platform::PixelSize, 2> Screens{{{1080, 1920}, {1080, 2520}}};
-constexpr std::array PausesSeconds{QuickPauseSeconds, SlowPauseSeconds};
 
 /// The path that the game takes from one node to the other: the first in the figure's order that is still open that
 /// way. None when there is none.
@@ -239,8 +237,7 @@ std::optional<std::vector<int>> FindTrail(const Figure& figure) {
 }
 
 int TimeLimitFor(int segments) {
-    const int seconds = PersonSecondsPerSegment * segments + LookingSeconds;
-    return (seconds + TimeLimitStepSeconds - 1) / TimeLimitStepSeconds * TimeLimitStepSeconds;
+    return RoundedTimeLimit(PersonSecondsPerSegment * segments + LookingSeconds);
 }
 
 float CarelessWinRate(const Figure& figure, int strokes) {

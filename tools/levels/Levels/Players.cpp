@@ -25,7 +25,6 @@ constexpr int MostMovesPerBolt = 3;
 constexpr float KeyFlightSeconds = 3;
 /// A block this near a bolt's centre lies on it.
 constexpr float PropDistance = Game::Tormelk::Config::ShankRadius + 0.04f;
-constexpr std::array PausesSeconds{QuickPauseSeconds, SlowPauseSeconds};
 
 struct Option {
     int pin;
@@ -77,12 +76,7 @@ std::vector<Option> OpenHoles(const Game::Level::BoardMap& map) {
 
 /// Plays on, blurring each worth by up to `whim`. Gives the moves when they win.
 std::optional<Moves> Play(Workbench& bench, Engine::RandomStream random, float whim, int mostMoves) {
-    const auto choose = [&](std::vector<Option> options) {
-        for (Option& option : options) {
-            option.worth += random.Value() * whim;
-        }
-        return std::ranges::max(options, {}, &Option::worth).pin;
-    };
+    const auto choose = [&](std::vector<Option> options) { return Choose(options, random, whim).pin; };
     const Game::Level::BoardMap& map = Drive::CurrentBoard();
     Moves moves;
     while (Drive::Settle(bench.game, map) && std::ssize(moves) < mostMoves) {
@@ -110,30 +104,34 @@ Moves Try(Workbench& bench, int seed, float whim, int mostMoves) {
     return moves;
 }
 
-bool WinsAtEveryPace(Workbench& bench, const Moves& moves) {
-    return std::ranges::all_of(PausesSeconds, [&](float pause) {
-        return Isolated([&] {
-                   Game::Level::BoardMap& map = Drive::CurrentBoard();
-                   map.solution = moves;
-                   Drive::PlayStoredSolution(bench.game, map, pause);
-                   Drive::Settle(bench.game, map);
-                   return Workbench::IsWon() ? "won" : "";
-               }) == "won";
-    });
+Attempt<Moves> AttemptOn(Workbench& bench) {
+    return [&bench](int seed, float whim, int mostMoves) { return Try(bench, seed, whim, mostMoves); };
 }
 
 }  // namespace
 
+int RoundedTimeLimit(int seconds) {
+    return (seconds + TimeLimitStepSeconds - 1) / TimeLimitStepSeconds * TimeLimitStepSeconds;
+}
+
+bool WinsAtEveryPace(const std::function<bool(float pauseSeconds)>& play) {
+    return std::ranges::all_of(
+        PausesSeconds, [&](float pause) { return Isolated([&] { return play(pause) ? "won" : ""; }) == "won"; });
+}
+
 std::optional<std::string> FindSolution(Workbench& bench, int tries) {
     constexpr std::array Whims{0.1f, 0.4f, 1.0f, 2.0f};
-    Moves best;
-    for (int seed = 0; seed < tries; ++seed) {
-        const int mostMoves = best.empty() ? MostMovesPerBolt * std::ssize(bench.board->pins) : std::ssize(best) - 1;
-        if (const Moves moves = Try(bench, seed, Whims[seed % Whims.size()], mostMoves);
-            !moves.empty() && WinsAtEveryPace(bench, moves)) {
-            best = moves;
-        }
-    }
+    const Moves best =
+        ShortestWin<Moves>(tries, Whims, MostMovesPerBolt * static_cast<int>(std::ssize(bench.board->pins)),
+                           AttemptOn(bench), [&](const Moves& moves) {
+                               return WinsAtEveryPace([&](float pause) {
+                                   Game::Level::BoardMap& map = Drive::CurrentBoard();
+                                   map.solution = moves;
+                                   Drive::PlayStoredSolution(bench.game, map, pause);
+                                   Drive::Settle(bench.game, map);
+                                   return Workbench::IsWon();
+                               });
+                           });
     std::vector<std::string> words;
     for (const auto [from, to] : best) {
         words.push_back(bench.board->pins[from].name + ">" + bench.board->pins[to].name);
@@ -142,17 +140,11 @@ std::optional<std::string> FindSolution(Workbench& bench, int tries) {
 }
 
 int TimeLimitFor(int moves) {
-    return (moves * ThoughtfulSecondsPerMove + LookingSeconds + TimeLimitStepSeconds - 1) / TimeLimitStepSeconds *
-           TimeLimitStepSeconds;
+    return RoundedTimeLimit(moves * ThoughtfulSecondsPerMove + LookingSeconds);
 }
 
 float CarelessWinRate(Workbench& bench, int rounds, int timeLimit) {
-    constexpr float AllWhim = 1e4f;
-    int wins = 0;
-    for (int seed = 0; seed < rounds; ++seed) {
-        wins += !Try(bench, seed, AllWhim, timeLimit / CarelessSecondsPerMove).empty();
-    }
-    return static_cast<float>(wins) / static_cast<float>(rounds);
+    return CarelessShare(rounds, timeLimit / CarelessSecondsPerMove, AttemptOn(bench));
 }
 
 }  // namespace Levels

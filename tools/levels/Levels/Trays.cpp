@@ -41,7 +41,6 @@ constexpr float EndPatienceSeconds = 8;
 /// The rules wait 4.5 s before they call a round lost.
 constexpr float LossPatienceSeconds = 6;
 constexpr int CarelessSecondsPerTap = 3;
-constexpr std::array PausesSeconds{QuickPauseSeconds, SlowPauseSeconds};
 
 ReradAroLevelMap& Map() {
     return dynamic_cast<ReradAroLevelMap&>(*Drive::RunningLevel().LevelSpawner().CurrentLevelMap());
@@ -153,10 +152,7 @@ std::optional<Taps> Play(TrayBench& bench, Engine::RandomStream random, float wh
                 break;
             }
         }
-        for (Option& option : options) {
-            option.worth += random.Value() * whim;
-        }
-        const int chosen = std::ranges::max(options, {}, &Option::worth).bolt;
+        const int chosen = Choose(options, random, whim).bolt;
         taps.push_back(chosen);
         bench.game.Tap(Drive::Driver::ToPixels(map.BoltsInFileOrder()[chosen]->Root().Position()));
     }
@@ -178,15 +174,8 @@ Taps Try(TrayBench& bench, int seed, float whim, int mostTaps) {
     return taps;
 }
 
-bool WinsAtEveryPace(TrayBench& bench, const Taps& taps) {
-    return std::ranges::all_of(PausesSeconds, [&](float pause) {
-        return Isolated([&] {
-                   Map().taps = taps;
-                   Drive::Colours::FillTrays(bench.game, pause);
-                   AwaitEnd(bench.game);
-                   return Workbench::IsWon() ? "won" : "";
-               }) == "won";
-    });
+Attempt<Taps> AttemptOn(TrayBench& bench) {
+    return [&bench](int seed, float whim, int mostTaps) { return Try(bench, seed, whim, mostTaps); };
 }
 
 }  // namespace
@@ -233,24 +222,19 @@ std::vector<std::string> FindFaults() {
 std::optional<std::string> FindSolution(TrayBench& bench, int tries) {
     constexpr std::array Whims{0.1f, 0.5f, 1.0f, 2.5f};
     const int bolts = static_cast<int>(Map().BoltsInFileOrder().size());
-    Taps best;
-    for (int seed = 0; seed < tries; ++seed) {
-        const int mostTaps = best.empty() ? 2 * bolts : std::ssize(best) - 1;
-        if (const Taps taps = Try(bench, seed, Whims[seed % Whims.size()], mostTaps);
-            !taps.empty() && WinsAtEveryPace(bench, taps)) {
-            best = taps;
-        }
-    }
+    const Taps best = ShortestWin<Taps>(tries, Whims, 2 * bolts, AttemptOn(bench), [&](const Taps& taps) {
+        return WinsAtEveryPace([&](float pause) {
+            Map().taps = taps;
+            Drive::Colours::FillTrays(bench.game, pause);
+            AwaitEnd(bench.game);
+            return Workbench::IsWon();
+        });
+    });
     return best.empty() ? std::nullopt : std::optional(fmt::to_string(fmt::join(best, " ")));
 }
 
 float CarelessWinRate(TrayBench& bench, int rounds, int timeLimit) {
-    constexpr float AllWhim = 1e4f;
-    int wins = 0;
-    for (int seed = 0; seed < rounds; ++seed) {
-        wins += !Try(bench, seed, AllWhim, timeLimit / CarelessSecondsPerTap).empty();
-    }
-    return static_cast<float>(wins) / static_cast<float>(rounds);
+    return CarelessShare(rounds, timeLimit / CarelessSecondsPerTap, AttemptOn(bench));
 }
 
 int SolutionLength(const TrayBench& bench) {
