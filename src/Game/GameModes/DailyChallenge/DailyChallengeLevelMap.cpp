@@ -32,9 +32,6 @@ Piece& Spawn(Object& parent) {
     return Assets::Load<Engine::Prefab>(Piece::Address)->Instantiate(parent).template Require<Piece>();
 }
 
-/// Before a pin's hole, and again before its bolt.
-constexpr int FramesBeforeEachPiece = 10;
-
 bool HoldsStranger(const Ref<Hole>& hole) {
     return hole->ConnectedBolt() && hole->ConnectedBolt()->ID != hole->ID;
 }
@@ -63,16 +60,6 @@ std::vector<MosaicHole> MosaicHole::ParseAll(const Json& json) {
     return pins;
 }
 
-Task<Ref<HoleSpot>> PinChallenge::Init() {
-    co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
-    const Ref<HoleSpot> hole = co_await SpawnHoleOnBoard();
-    if (isBolt) {
-        co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
-        co_await ApplyBolt();
-    }
-    co_return hole;
-}
-
 Task<Ref<HoleSpot>> PinChallenge::SpawnHoleOnBoard() {
     auto& hole = Spawn<HoleSpot>(levelMap->Root());
     hole.SetUp(id, 0, Root().Position(), false);
@@ -94,33 +81,13 @@ Task<> PinChallenge::ApplyBolt() {
     co_return;
 }
 
-void MatchedObjectVerifier::OnEnable() {
-    Messenger::AddListener<EventKey::OnLevelPrepared>(this, &MatchedObjectVerifier::OnLevelPrepared);
-    Messenger::AddListener<EventKey::OnHoleSpawn>(this, &MatchedObjectVerifier::OnHoleSpawn);
-    Messenger::AddListener<EventKey::OnBoltSpawn>(this, &MatchedObjectVerifier::OnBoltSpawn);
-    Messenger::AddListener<EventKey::OnAfterAction>(this, &MatchedObjectVerifier::OnBoltAttached);
-}
-
-void MatchedObjectVerifier::OnDisable() {
-    Messenger::RemoveListeners(this);
-}
-
 void MatchedObjectVerifier::OnLevelPrepared() {
+    PieceVerifier::OnLevelPrepared();
     holes.clear();
-    bolts.clear();
 }
 
-// Only its own map's pieces: a map of a later round may be built while this one is played.
-void MatchedObjectVerifier::OnHoleSpawn(Hole& hole, Level::LevelMap& map) {
-    if (&map.Root() == &Root()) {
-        holes.emplace_back(hole);
-    }
-}
-
-void MatchedObjectVerifier::OnBoltSpawn(Bolt& bolt, Level::LevelMap& map) {
-    if (&map.Root() == &Root()) {
-        bolts.emplace_back(bolt);
-    }
+void MatchedObjectVerifier::OnOwnHole(Hole& hole) {
+    holes.emplace_back(hole);
 }
 
 void MatchedObjectVerifier::OnBoltAttached(Bolt& /*bolt*/, HoleSpot& /*nut*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/GameModes/Colours/ColourPieces.h"
 #include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/BoardMap.h"
 
@@ -16,38 +17,26 @@ struct MosaicHole {
     static std::vector<MosaicHole> ParseAll(const Json& json);
 };
 
-/// Marks where a hole goes. It hides itself, and puts its hole and bolt on the board.
-class PinChallenge final : public Component {
+/// Marks where a hole of the mosaic goes.
+class PinChallenge final : public Colours::Pin<HoleSpot> {
 public:
-    int id = 0;
     int colorID = 0;
-    bool isBolt = true;  ///< Set by the map, before `Init`.
-    Ref<Level::LevelMap> levelMap;
-
-    void OnEnable() override { Root().SetActive(false); }
-    Task<Ref<HoleSpot>> Init();
 
 private:
-    Task<Ref<HoleSpot>> SpawnHoleOnBoard();
-    Task<> ApplyBolt();
+    Task<Ref<HoleSpot>> SpawnHoleOnBoard() override;
+    Task<> ApplyBolt() override;
 };
 
-/// Wins the round after the move that leaves no bolt in a hole of another colour. It sits on the round's map, so each
-/// round starts with one that knows nothing.
-class MatchedObjectVerifier final : public Component {
-public:
-    void OnEnable() override;
-    void OnDisable() override;
-
+/// Wins the round after the move that leaves no bolt in a hole of another colour. Each round starts with one that knows
+/// nothing.
+class MatchedObjectVerifier final : public Colours::PieceVerifier {
 private:
-    void OnLevelPrepared();
-    void OnHoleSpawn(Hole& hole, Level::LevelMap& map);
-    void OnBoltSpawn(Bolt& bolt, Level::LevelMap& map);
-    void OnBoltAttached(Bolt& bolt, HoleSpot& nut);
+    void OnLevelPrepared() override;
+    void OnOwnHole(Hole& hole) override;
+    void OnBoltAttached(Bolt& bolt, HoleSpot& hole) override;
     void OnFinished();
 
     std::vector<Ref<Hole>> holes;
-    std::vector<Ref<Bolt>> bolts;
     bool isWon = false;
 };
 

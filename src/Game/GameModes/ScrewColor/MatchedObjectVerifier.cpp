@@ -21,36 +21,20 @@ bool HoldsStranger(const Ref<Nut>& nut) {
 }  // namespace
 
 void MatchedObjectVerifier::OnEnable() {
-    Messenger::AddListener<EventKey::OnLevelPrepared>(this, &MatchedObjectVerifier::OnLevelPrepared);
-    Messenger::AddListener<EventKey::OnHoleSpawn>(this, &MatchedObjectVerifier::OnHoleSpawn);
-    Messenger::AddListener<EventKey::OnBoltSpawn>(this, &MatchedObjectVerifier::OnBoltSpawn);
-    Messenger::AddListener<EventKey::OnAfterAction>(this, &MatchedObjectVerifier::OnBoltAttached);
+    PieceVerifier::OnEnable();
     Messenger::AddListener<EventKey::OnBoltDetached>(this, &MatchedObjectVerifier::OnBoltDetached);
 }
 
-void MatchedObjectVerifier::OnDisable() {
-    Messenger::RemoveListeners(this);
-}
-
 void MatchedObjectVerifier::OnLevelPrepared() {
+    PieceVerifier::OnLevelPrepared();
     nuts.clear();
-    bolts.clear();
     nutMap.clear();
 }
 
-// Only its own map's pieces: a map of a later round may be built while this one is played.
-void MatchedObjectVerifier::OnHoleSpawn(Hole& hole, Level::LevelMap& map) {
-    if (&map.Root() == &Root()) {
-        const Ref<Nut> nut(dynamic_cast<Nut&>(hole));
-        nuts.push_back(nut);
-        nutMap[nut->Group].push_back(nut);
-    }
-}
-
-void MatchedObjectVerifier::OnBoltSpawn(Bolt& bolt, Level::LevelMap& map) {
-    if (&map.Root() == &Root()) {
-        bolts.emplace_back(bolt);
-    }
+void MatchedObjectVerifier::OnOwnHole(Hole& hole) {
+    const Ref<Nut> nut(dynamic_cast<Nut&>(hole));
+    nuts.push_back(nut);
+    nutMap[nut->Group].push_back(nut);
 }
 
 void MatchedObjectVerifier::OnBoltAttached(Bolt& bolt, HoleSpot& nut) {

@@ -1,35 +1,24 @@
 #pragma once
 
-#include "Game/Prelude.h"
-
-class Bolt;
-class Hole;
-class HoleSpot;
-
-namespace Game::Level {
-class LevelMap;
-}
+#include "Game/GameModes/Colours/ColourPieces.h"
 
 namespace Game::ScrewColor {
 
 class Nut;
 
-/// Consumes the bolts of each group that is sorted, and wins the round. It sits on the round's map, so each round
-/// starts with one that knows nothing.
-class MatchedObjectVerifier final : public Component {
+/// Consumes the bolts of each group that is sorted, and wins the round. Each round starts with one that knows nothing.
+class MatchedObjectVerifier final : public Colours::PieceVerifier {
 public:
     void OnEnable() override;
-    void OnDisable() override;
 
     /// Whether the group is settled: no stranger in it, and either every nut full or every bolt of its colour that is
     /// still in play inside it. A consumed nut is no longer part of its group.
     bool IsFinished(const std::vector<Ref<Nut>>& nutGroup) const;
 
 private:
-    void OnLevelPrepared();
-    void OnHoleSpawn(Hole& nut, Level::LevelMap& map);
-    void OnBoltSpawn(Bolt& bolt, Level::LevelMap& map);
-    void OnBoltAttached(Bolt& bolt, HoleSpot& nut);
+    void OnLevelPrepared() override;
+    void OnOwnHole(Hole& hole) override;
+    void OnBoltAttached(Bolt& bolt, HoleSpot& nut) override;
     void OnBoltDetached(Bolt& bolt, HoleSpot* nut);
     /// Those of the group's nuts that are not consumed.
     std::vector<Ref<Nut>> NutsOf(int group) const;
@@ -40,7 +29,6 @@ private:
     void OnFinished();
 
     std::vector<Ref<Nut>> nuts;                   ///< Not yet consumed.
-    std::vector<Ref<Bolt>> bolts;                 ///< In play, lifted or not.
     std::map<int, std::vector<Ref<Nut>>> nutMap;  ///< By group, in the order they were put on the board.
     bool isWon = false;
     Timer winTest{*this};

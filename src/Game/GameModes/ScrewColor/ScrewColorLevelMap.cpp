@@ -19,8 +19,6 @@ namespace {
 
 constexpr float NutPitch = 0.88f;
 constexpr char NoNut = '.';
-/// Before a pin's nut, and again before its bolt.
-constexpr int FramesBeforeEachPiece = 10;
 
 }  // namespace
 
@@ -48,16 +46,6 @@ ScrewColorBoard ScrewColorBoard::Parse(const Json& json) {
         Fail("a board needs two colours, an empty nut and a bolt");
     }
     return board;
-}
-
-Task<Ref<Nut>> ScrewColor_Pin::Init() {
-    co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
-    const Ref<Nut> nut = co_await SpawnHoleOnBoard();
-    if (isBolt) {
-        co_await DelayFrames(FramesBeforeEachPiece, WhileAlive());
-        co_await ApplyBolt();
-    }
-    co_return nut;
 }
 
 Task<Ref<Nut>> ScrewColor_Pin::SpawnHoleOnBoard() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/GameModes/Colours/ColourPieces.h"
 #include "Game/Puzzle/Board/Hole.h"
 #include "Game/Puzzle/Board/LevelMap.h"
 #include "Game/Puzzle/Flow/ELoseReason.h"
@@ -22,21 +23,15 @@ struct ScrewColorBoard {
     static ScrewColorBoard Parse(const Json& json);
 };
 
-/// Marks where a nut goes. It hides itself, and puts its nut and bolt on the board.
-class ScrewColor_Pin final : public Component {
+/// Marks where a nut goes.
+class ScrewColor_Pin final : public Colours::Pin<Nut> {
 public:
-    int id = 0;
     int group = 0;
     int nutColorID = 0;
-    bool isBolt = true;  ///< Set by the map, before `Init`.
-    Ref<Level::LevelMap> levelMap;
-
-    void OnEnable() override { Root().SetActive(false); }
-    Task<Ref<Nut>> Init();
 
 private:
-    Task<Ref<Nut>> SpawnHoleOnBoard();
-    Task<> ApplyBolt();
+    Task<Ref<Nut>> SpawnHoleOnBoard() override;
+    Task<> ApplyBolt() override;
 };
 
 /// A board hole in a coloured nut.
