@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-/// The cloud store of documents. Collections and ids are only ever keys, never parts of a path.
+/// The cloud store of documents. Collections and ids are only ever keys, never parts of a path. Every request is
+/// answered, a failed or timed-out one with a failure.
 class Documents {
 public:
     using Fields = std::map<std::string, std::string>;

@@ -77,9 +77,11 @@ TEST(GiftCodes, EveryOtherResultIsANoticeAndPaysNothing) {
             ExpectNotice(game, "LAST", "Something's wrong.");
         }
         EXPECT_EQ(Coins(), before);
-        ScriptOutside(Json::object());
+        // A write-back that answers late still pays: the code has been used up by then.
+        ScriptOutside(Json{{"documents.update", Json{{"delay", 20}}}});
         Redeem(game, "LAST");
-        game.UntilScreen("RewardPanel");
+        game.UntilScreen("RewardPanel", 30);
+        EXPECT_EQ(Coins(), before + 5);
         EXPECT_EQ(Engine::ReadJson(store)["GiftCode"]["LAST"]["Data"], R"({"rewards":"Coin,5","remain":0})");
     });
 }

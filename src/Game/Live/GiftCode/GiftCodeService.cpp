@@ -11,13 +11,15 @@ constexpr auto Collection = "GiftCode";
 constexpr auto DataField = "Data";
 constexpr float StoreTimeoutSeconds = 15;
 
-/// Makes a request and gives its answer, or the default value when none comes in time.
+/// Makes a request and gives its answer, or, when `timeoutSeconds` is given and passes first, the default value.
 template <class Answer>
-Task<Answer> Ask(std::function<void(std::function<void(Answer)>)> request) {
+Task<Answer> Ask(std::function<void(std::function<void(Answer)>)> request,
+                 std::optional<float> timeoutSeconds = std::nullopt) {
     const auto answer = std::make_shared<std::optional<Answer>>();
     request([answer](Answer value) { answer->emplace(std::move(value)); });
-    const double deadline = Time::Now(Clock::Unscaled) + StoreTimeoutSeconds;
-    co_await WaitUntil([&] { return answer->has_value() || Time::HasReached(deadline, Clock::Unscaled); });
+    const double deadline = Time::Now(Clock::Unscaled) + timeoutSeconds.value_or(0);
+    co_await WaitUntil(
+        [&] { return answer->has_value() || (timeoutSeconds && Time::HasReached(deadline, Clock::Unscaled)); });
     co_return answer->value_or(Answer{});
 }
 
@@ -51,8 +53,8 @@ Task<FirestoreService::Fields> FirestoreService::GetData(std::string collectionI
     if (!DB) {
         Fail("The document store has not started");
     }
-    const auto fields =
-        co_await Ask<std::optional<Fields>>([&](auto onDone) { DB->Read(collectionId, documentId, onDone); });
+    const auto fields = co_await Ask<std::optional<Fields>>(
+        [&](auto onDone) { DB->Read(collectionId, documentId, onDone); }, StoreTimeoutSeconds);
     if (!fields) {
         Fail("The document store cannot be read");
     }
@@ -63,6 +65,8 @@ Task<bool> FirestoreService::UpdateData(std::string collectionId, std::string do
     if (!DB) {
         co_return false;
     }
+    // No time limit here: a write that lands after we stopped waiting would take a redemption from the code
+    // without paying the player. The store answers every write, with a failure once its own limit passes.
     co_return co_await Ask<bool>([&](auto onDone) { DB->Update(collectionId, documentId, datas, onDone); });
 }
 
