@@ -79,8 +79,7 @@ Task<> LuckyGiftWheel::Spin() {
 }
 
 void LuckyGiftPanel::Layout() {
-    const auto card =
-        Look::PopUp(*this, "Lucky Gift", {.ribbon = Look::Tone::Pink, .headroom = Counters::TopBarHeight});
+    const auto card = Look::PopUp(*this, "Lucky Gift", {.ribbon = Look::Tone::Pink, .headroom = Headroom});
     wheel = Look::Box(card).Add<LuckyGiftWheel>();
     wheel->Layout();
     Look::Box(card).Add<SpecialLuckyGiftProgress>().Layout();

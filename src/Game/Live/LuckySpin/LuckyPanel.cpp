@@ -30,7 +30,8 @@ bool Holds(EResource resource) {
 }  // namespace
 
 void LuckyPanel::LayoutPayment(Object& card, Object& screen) {
-    const auto counters = Look::Row(screen).At(Anchor::Top, {0, -Counters::TopBarHeight / 2});
+    // Below the top bar of the screen underneath, which shows through the dimmer.
+    const auto counters = Look::Row(screen).At(Anchor::Top, {0, -Counters::TopBarHeight - 45});
     for (const EResource resource : {EResource::Coin, EResource::Ticket, EResource::LuckyWheelTicket}) {
         Counters::Resource(counters, resource);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Feedback.h"
+#include "Game/Economy/Counters.h"
 #include "Game/Economy/Reward.h"
 #include "Game/Frameworks/UIHandler/Panel.h"
 
@@ -14,6 +15,9 @@ public:
     void SetUp();
 
 protected:
+    /// What the card leaves free above it: the screen's own top bar, and this screen's counters below it.
+    static constexpr float Headroom = Counters::TopBarHeight + 110;
+
     /// Adds the counters, and the place of the payment button at the end of the card.
     void LayoutPayment(Object& card, Object& screen);
     /// Offers the next turn: for a lucky ticket, else for tickets, else for an advertisement.

@@ -86,7 +86,7 @@ Task<> LuckySpinWheel::CenterOn(int center) {
 }
 
 void LuckySpinPanel::Layout() {
-    const auto card = Look::PopUp(*this, "Lucky Spin", {.headroom = Counters::TopBarHeight});
+    const auto card = Look::PopUp(*this, "Lucky Spin", {.headroom = Headroom});
     wheel = Look::Box(card).Add<LuckySpinWheel>();
     wheel->Layout();
     LayoutPayment(card, card.screen);
