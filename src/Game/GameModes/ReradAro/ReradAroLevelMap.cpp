@@ -17,6 +17,7 @@ namespace {
 using Level::ReradAroLevelMapSO;
 
 constexpr Vec2 TraysAt{0, 2.95f};
+constexpr float TraysHeight = 1.8f;
 /// Behind the reserve holes.
 constexpr Engine::Rect Rail{{-2.35f, 1.62f}, {2.35f, 2.32f}};
 
@@ -67,7 +68,11 @@ void ReradAroLevelMap::Layout() {
     AddBoard();
     Root().AddChild("Rail").At(Rail.Centre()).Add<Engine::SpriteRenderer>("colours/rail", Look::Order::Board + 1).size =
         Rail.Size();
-    trayHandler = Root().AddChild("Trays").At(TraysAt).Add<TrayHandler>();
+    Object& trays = Root().AddChild("Trays").At(TraysAt);
+    // The queue reaches out to the left: what lies beyond the board is cut off at its edge.
+    trays.sizeDelta = {Tormelk::Config::BoardArea.Size().x, TraysHeight};
+    trays.clipsChildren = true;
+    trayHandler = trays.Add<TrayHandler>();
 }
 
 Task<> ReradAroLevelMap::CreateFromData(Asset<ReradAroLevelMapSO> map) {
