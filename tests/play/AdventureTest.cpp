@@ -435,7 +435,7 @@ const ScreenCases screens{
      [](Driver& game) {
          EnterLevel(game, 21);
          RunningLevel().Session->SubLevel = Game::Rounds::Count(*RunningLevel().Session) - 1;
-         RunningLevel().Finish().Forget();
+         WinLevel(game);
      },
      "Adventure"},
     {"AdventureKeyPanel",
