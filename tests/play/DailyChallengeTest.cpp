@@ -54,7 +54,7 @@ void CatchUp(Driver& game, std::string_view day) {
 void Win(Driver& game) {
     WinRound(game);
     game.UntilScreen("DailyChallengeEndGamePanel");
-    game.Wait(1);
+    game.Wait(2.5f);  // The reward counts up before the buttons answer.
 }
 
 TEST(DailyChallenge, TheFirstDayIsExplainedWonAndPaidOnceWithItsWholeBonus) {

@@ -15,6 +15,10 @@
 using namespace Game::Adventure;
 using Game::Controller;
 
+namespace {
+constexpr int CountUpSteps = 10;
+}
+
 void AdventureEndGamePanel::Layout() {
     using Look::Tone;
     willCloseOtherPanelWhenDeactive = false;
@@ -59,22 +63,7 @@ Task<> AdventureEndGamePanel::ShowProgress() {
 
 void AdventureEndGamePanel::OnShowReward() {
     WinPanel::OnShowReward();
-    if (const RewardSlot* first = rewardPackages.empty() ? nullptr : rewardPool->GetSlot(rewardPackages.front())) {
-        CountUp(first->valueText).Forget();
-    }
-}
-
-Task<> AdventureEndGamePanel::CountUp(Ref<Engine::Label> rewardText) {
-    constexpr int Steps = 10;
-    constexpr float StepSeconds = 0.07f;
-    constexpr float TickVolume = 0.4f;
-    const ScopeGuard busy = ScopeGuard::Raise(isBusy);
-    for (int step = 1; step < Steps; ++step) {
-        rewardText->SetText(fmt::format("+{}", step * rewardPackages.front().value / Steps));
-        Sound::Controller::PlayOneShot("token1", TickVolume);
-        co_await Delay(StepSeconds, Clock::Unscaled, WhileAlive());
-    }
-    rewardPool->SetUp(rewardPackages);
+    CountUpFirstReward(CountUpSteps).Forget();
 }
 
 void AdventureEndGamePanel::PlayNormalMode() {

@@ -11,7 +11,6 @@ public:
 private:
     Task<std::optional<int>> ChooseMultiplier() override { co_return RollMultiplier(); }
     void OnShowReward() override;
-    Task<> CountUp(Ref<Engine::Label> rewardText);
     Task<> ShowProgress();
     void PlayNormalMode();
 

@@ -64,3 +64,9 @@ void DailyChallengeEndGamePanel::Multiply(int multiplier) {
         rewardPackages.front().value *= multiplier;
     }
 }
+
+void DailyChallengeEndGamePanel::OnShowReward() {
+    constexpr int CountUpSteps = 20;
+    WinPanel::OnShowReward();
+    CountUpFirstReward(CountUpSteps).Forget();
+}

@@ -38,4 +38,5 @@ private:
     Task<std::optional<int>> ChooseMultiplier() override { co_return RollMultiplier(); }
     /// Only the first reward: a day gives one medal.
     void Multiply(int multiplier) override;
+    void OnShowReward() override;
 };

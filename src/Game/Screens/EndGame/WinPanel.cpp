@@ -6,6 +6,8 @@
 #include "Game/Economy/Counters.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPoolHandler.h"
+#include "Game/Economy/RewardSlot.h"
+#include "Game/Economy/Shaker.h"
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -34,6 +36,7 @@ constexpr float StarsHeight = 320;
 constexpr float StarPopSeconds = 0.25f;
 constexpr float RewardsSecond = 0.7f;
 constexpr auto ClaimSound = "reward";
+constexpr Shaker::Style CountUpShake{.pause = 0, .seconds = 0.07f, .stillSeconds = 0.02f, .amplitude = 12};
 /// Each level that is a multiple of this offers the greater multiplier.
 constexpr int LevelsPerTriple = 5;
 
@@ -132,6 +135,24 @@ void WinPanel::OnShowReward() {
     Look::Bump(rewardPool->Root());
     isBusy = false;
     Messenger::Broadcast<EventKey::OnEndGameShow>();
+}
+
+Task<> WinPanel::CountUpFirstReward(int steps) {
+    constexpr float TickVolume = 0.4f;
+    const RewardSlot* first = rewardPackages.empty() ? nullptr : rewardPool->GetSlot(rewardPackages.front());
+    if (!first) {
+        co_return;
+    }
+    const ScopeGuard busy = ScopeGuard::Raise(isBusy);
+    const Ref<Engine::Label> text = first->valueText;
+    Shaker shaker(Ref<Object>(text->Root()), CountUpShake);
+    for (int step = 1; step < steps && text; ++step) {
+        text->SetText(fmt::format("+{}", step * rewardPackages.front().value / steps));
+        Sound::Controller::PlayOneShot("token1", TickVolume);
+        shaker.Shake();
+        co_await Delay(CountUpShake.seconds, Clock::Unscaled, WhileAlive());
+    }
+    rewardPool->SetUp(rewardPackages);
 }
 
 Task<> WinPanel::ClaimBonusReward(int multiplier) {

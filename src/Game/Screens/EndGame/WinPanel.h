@@ -47,6 +47,9 @@ protected:
     virtual Task<> OnRewarded() { return {}; }
     /// Fills the reward list and lets the buttons answer.
     virtual void OnShowReward();
+    /// Counts the first reward up from nothing in so many steps, with a tick and a shake each, keeping the screen
+    /// busy until it has reached its amount.
+    Task<> CountUpFirstReward(int steps);
 
     Game::LevelSession session;
     std::vector<Reward> rewardPackages;
