@@ -380,6 +380,29 @@ TEST(Sales, AStripBelowThePauseScreenCountsDownAndIsReplaced) {
     });
 }
 
+TEST(Sales, PurchasesFromTheHomeOffersAndFromAStripBelowThePauseScreenAreReported) {
+    Phone().Run([](Driver& game) {
+        Open<HomeSalePanel>(game, UI::Key::HomeSalePanel);
+        game.Tap("BuyCoins3");
+        ConfirmPurchase(game);
+        EXPECT_EQ(Json(Journalled("analytics", "SalePopupHome")).dump(),
+                  R"([{"Action":"ClickBuy","Pack":"ID_SaleHome1","Level":"003"},)"
+                  R"({"Action":"BuySuccess","Pack":"ID_SaleHome1","Level":"003"}])");
+
+        StartLevel(game);
+        UntilRoundStarts(game);
+        game.Tap("Pause");
+        game.Until([&] { return game.FindButton("BuyRemoveAds").has_value(); }, "the strip");
+        game.Tap("BuyRemoveAds");
+        ConfirmPurchase(game);
+        const auto report = [](const char* action) {
+            return Json({{"Action", action}, {"Pack", "RemoveAd"}, {"PopUp", "PausePanel"}, {"Level", "003"}});
+        };
+        EXPECT_EQ(Journalled("analytics", "SaleBelowPopup"),
+                  (std::vector{report("Show"), report("ClickBuy"), report("BuySuccess")}));
+    });
+}
+
 TEST(Sales, ACardOnTheLevelBannerFreezesTheGameOnlyWhileItsPurchaseRuns) {
     Phone().Run([](Driver& game) {
         StartWithSales(game);

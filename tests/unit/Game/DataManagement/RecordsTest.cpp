@@ -1,4 +1,5 @@
 #include "Game/DataManagement/DailyChallengeData.h"
+#include "Game/DataManagement/SaleData.h"
 #include "Game/DataManagement/SeasonData.h"
 #include "Game/Database/DatabaseService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
@@ -133,6 +134,59 @@ TEST_F(Records, MissionSeasonsRunToTheMonthsEndUnderRotatingTitles) {
     EXPECT_TRUE(vip.IsValid(0));
     EXPECT_FALSE(vip.IsValid(1) || vip.IsValid(-1) ||
                  vip.IsValid(Service::DatabaseService::SeasonMissionTable().Total()));
+}
+
+TEST_F(Records, ASaleHasOneDealAtATimeAndTheNextDaysFirstCheckInEndsEveryDeal) {
+    SaleData& sales = PlayerSave().saleData;
+    PlayerSave().userData.CheckIn();
+    std::vector<ESaleID> created;
+    Messenger::AddListener<EventKey::OnDealCreated>(&NewObject(),
+                                                    [&](ESaleType, ESaleID saleID) { created.push_back(saleID); });
+    sales.CreateDeal(ESaleType::HotDeal, ESaleID::HotDealList1, 3600);
+    SkipSeconds(60);
+    sales.CreateDeal(ESaleType::HotDeal, ESaleID::HotDealList1, 60);
+    sales.CreateDeal(ESaleType::FlashSale, ESaleID::FlashSaleList1, 2 * Day);
+    EXPECT_THAT(created, ElementsAre(ESaleID::HotDealList1, ESaleID::HotDealList1, ESaleID::FlashSaleList1));
+    ASSERT_EQ(sales.deals.size(), 2);
+    EXPECT_EQ(sales.GetDeal(ESaleID::HotDealList1)->expireDate, TimeManager::Now().AddSeconds(60));
+
+    SkipSeconds(60);
+    EXPECT_FALSE(sales.GetDeal(ESaleID::HotDealList1)->IsExpired() || sales.IsDealActive(ESaleID::HotDealList1));
+    SkipSeconds(1);
+    EXPECT_TRUE(sales.GetDealOfType(ESaleType::HotDeal)->IsExpired());
+    EXPECT_TRUE(sales.IsDealActive(ESaleID::FlashSaleList1));
+
+    sales.GetOrCreateNew(ESalePlace::Home, ESaleID::SaleHomeList1);
+    PlayerSave().userData.CheckIn();
+    EXPECT_EQ(sales.deals.size(), 2);
+    SkipSeconds(Day);
+    PlayerSave().userData.CheckIn();
+    EXPECT_EQ(StoredJson("SaleData"), R"({"deals":[],"sales":{"saleDatas":[],"sharedDatas":[]}})");
+}
+
+TEST_F(Records, ClearingAPlaceStartsTheSharedCountsOfItsSalesAgainAndTheOtherPlacesKeepTheirOwn) {
+    const auto sale = [](ESalePlace place, ESaleID saleID) -> Sale& {
+        return PlayerSave().saleData.GetOrCreateNew(place, saleID);
+    };
+    sale(ESalePlace::Home, ESaleID::SaleHomeList1).ShowBanner(ESaleID::ID_SaleHome1, true);
+    sale(ESalePlace::Shop, ESaleID::SaleHomeList1).ShowBanner(ESaleID::ID_SaleHome1, false);
+    sale(ESalePlace::Shop, ESaleID::SaleHomeList1).sharedData->index = 2;
+    sale(ESalePlace::Shop, ESaleID::HotDealList1).ShowBanner(ESaleID::ID_HotDeal_HotDeal1, false);
+    PlayerSave().saleData.Save();
+    Reload();
+    const Sale& home = sale(ESalePlace::Home, ESaleID::SaleHomeList1);
+    EXPECT_EQ(std::tuple(home.showCount, home.autoShowCount, home.GetSharedBannerShowCount(ESaleID::ID_SaleHome1),
+                         home.sharedData->index),
+              std::tuple(1, 1, 2, 2));
+
+    PlayerSave().saleData.DeleteSaleFromPlace(ESalePlace::Home);
+    Reload();
+    EXPECT_EQ(PlayerSave().saleData.sales.saleDatas.size(), 2);
+    for (const ESaleID saleID : {ESaleID::SaleHomeList1, ESaleID::HotDealList1}) {
+        const Sale& shop = sale(ESalePlace::Shop, saleID);
+        EXPECT_EQ(std::tuple(shop.showCount, shop.sharedData->index, shop.sharedData->bannerShowCount.size()),
+                  std::tuple(1, 0, 0u));
+    }
 }
 
 }  // namespace
