@@ -214,6 +214,22 @@ TEST(RewardedAd, BehindAnOffersButtonBringsCoinsOnlyWhenWatched) {
     });
 }
 
+TEST(RewardedAd, WhoseRewardComesAfterItClosedPaysOnlyWithinTwoSeconds) {
+    Phone().Run([](Driver& game) {
+        StartWithAds(game);
+        for (const auto& [delay, pays] : {std::pair{1.0, true}, {2.5, false}}) {
+            ScriptOutside({{"rewarded.reward", {{"delay", delay}}}});
+            std::vector<bool> answers;
+            Ads().ShowRewardedAd("test", [&](bool rewarded) { answers.push_back(rewarded); });
+            game.Wait(2.5f);
+            WatchAd(game);
+            game.Wait(4);
+            EXPECT_THAT(answers, ElementsAre(pays)) << delay;
+            ExpectIdle();
+        }
+    });
+}
+
 TEST(RewardedAd, ThatNeverLoadsOrShowsIsAnsweredOnce) {
     Phone().Run([](Driver& game) {
         StartWithAds(game);
