@@ -358,6 +358,21 @@ TEST(NativeAd, ReplacesTheOneBeforeAndGoesWithTheOtherAds) {
     });
 }
 
+TEST(NativeAd, ThatFailsToLoadIsAskedForFiveTimesInARowAtMost) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 15);
+        const Json fails = "fail";
+        ScriptOutside({{"native.load", {fails, fails, fails, fails, "ok"}}});
+        Ads().LoadNativeAd();
+        game.Until([] { return Ads().IsNativeAdAvailable(); }, "the fifth request", 45);
+
+        ScriptOutside({{"native.load", {fails, fails, fails, fails, fails, "ok"}}});
+        EXPECT_TRUE(Ads().GetNativeAd());
+        game.Wait(60);
+        EXPECT_FALSE(Ads().IsNativeAdAvailable());
+    });
+}
+
 TEST(AdNotice, AnswersTrueOnlyToAConsideredContinue) {
     Phone().Run([](Driver& game) {
         StartWithAds(game);
