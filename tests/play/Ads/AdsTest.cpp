@@ -164,6 +164,31 @@ INSTANTIATE_TEST_SUITE_P(
                          "IR"}),
     [](const auto& row) { return row.param.name; });
 
+TEST(TestAdController, ListedFirstServesEveryRequestAsWatchedWithoutShowingAnything) {
+    Phone().Run([](Driver& game) {
+        StartWithAds(game);
+        SetConfig("AdBreakEnable", "false");
+        Ads().ads.front()->active = true;
+        Ads().Init(true);
+        game.Frames(2);
+        Configure(0);
+
+        int closes = 0;
+        std::vector<bool> rewards;
+        Ads().ShowInterstitial([&] { ++closes; });
+        game.Until([&] { return closes > 0 && !Ads().isBusy; }, "the interstitial", 5);
+        Ads().ShowRewardedAd("test", [&](bool rewarded) { rewards.push_back(rewarded); });
+        game.Until([&] { return !rewards.empty(); }, "the rewarded video", 5);
+        game.Wait(1);
+        EXPECT_EQ(closes, 1);
+        EXPECT_THAT(rewards, ElementsAre(true));
+        for (const Json& impression : Journalled("analytics", "ad_impression")) {
+            EXPECT_EQ(impression["ad_format"], "banner");
+        }
+        ExpectIdle();
+    });
+}
+
 TEST(RewardedAd, PaysOnlyWhenWatchedToItsEndAndItsImpressionIsReported) {
     Phone().Run([](Driver& game) {
         StartWithAds(game);
