@@ -164,6 +164,31 @@ INSTANTIATE_TEST_SUITE_P(
                          "IR"}),
     [](const auto& row) { return row.param.name; });
 
+TEST(TestAdController, ListedFirstServesEveryRequestAsWatchedWithoutShowingAnything) {
+    Phone().Run([](Driver& game) {
+        StartWithAds(game);
+        SetConfig("AdBreakEnable", "false");
+        Ads().ads.front()->active = true;
+        Ads().Init(true);
+        game.Frames(2);
+        Configure(0);
+
+        int closes = 0;
+        std::vector<bool> rewards;
+        Ads().ShowInterstitial([&] { ++closes; });
+        game.Until([&] { return closes > 0 && !Ads().isBusy; }, "the interstitial", 5);
+        Ads().ShowRewardedAd("test", [&](bool rewarded) { rewards.push_back(rewarded); });
+        game.Until([&] { return !rewards.empty(); }, "the rewarded video", 5);
+        game.Wait(1);
+        EXPECT_EQ(closes, 1);
+        EXPECT_THAT(rewards, ElementsAre(true));
+        for (const Json& impression : Journalled("analytics", "ad_impression")) {
+            EXPECT_EQ(impression["ad_format"], "banner");
+        }
+        ExpectIdle();
+    });
+}
+
 TEST(RewardedAd, PaysOnlyWhenWatchedToItsEndAndItsImpressionIsReported) {
     Phone().Run([](Driver& game) {
         StartWithAds(game);
@@ -210,6 +235,22 @@ TEST(RewardedAd, BehindAnOffersButtonBringsCoinsOnlyWhenWatched) {
             game.UntilScreenGone("CoinOfferPanel");
             EXPECT_EQ(coins(), before + (watches ? 100 : 0));
             game.Wait(1);
+        }
+    });
+}
+
+TEST(RewardedAd, WhoseRewardComesAfterItClosedPaysOnlyWithinTwoSeconds) {
+    Phone().Run([](Driver& game) {
+        StartWithAds(game);
+        for (const auto& [delay, pays] : {std::pair{1.0, true}, {2.5, false}}) {
+            ScriptOutside({{"rewarded.reward", {{"delay", delay}}}});
+            std::vector<bool> answers;
+            Ads().ShowRewardedAd("test", [&](bool rewarded) { answers.push_back(rewarded); });
+            game.Wait(2.5f);
+            WatchAd(game);
+            game.Wait(4);
+            EXPECT_THAT(answers, ElementsAre(pays)) << delay;
+            ExpectIdle();
         }
     });
 }
@@ -339,6 +380,21 @@ TEST(NativeAd, ReplacesTheOneBeforeAndGoesWithTheOtherAds) {
         EXPECT_TRUE(game.FindButton("NativeAd"));
         Ads().RemoveAd();
         EXPECT_FALSE(game.FindButton("NativeAd"));
+    });
+}
+
+TEST(NativeAd, ThatFailsToLoadIsAskedForFiveTimesInARowAtMost) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 15);
+        const Json fails = "fail";
+        ScriptOutside({{"native.load", {fails, fails, fails, fails, "ok"}}});
+        Ads().LoadNativeAd();
+        game.Until([] { return Ads().IsNativeAdAvailable(); }, "the fifth request", 45);
+
+        ScriptOutside({{"native.load", {fails, fails, fails, fails, fails, "ok"}}});
+        EXPECT_TRUE(Ads().GetNativeAd());
+        game.Wait(60);
+        EXPECT_FALSE(Ads().IsNativeAdAvailable());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "support/Outside.h"
 
+#include "Game/Ads/ConsentServices.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
 #include "Game/Outside/ReviewHandler.h"
@@ -37,6 +38,42 @@ TEST(Consent, IsAskedAfterAnEarlyWinAndRemembered) {
     phone.Run([](Driver& game) {
         UntilStarted(game);
         EXPECT_FALSE(IsAskedAfter(game, 2, true));
+    });
+}
+
+TEST(Consent, ThatIsNotNeededOrFailsEndsTheFlowWithTheRightNotice) {
+    struct Case {
+        Json script;
+        std::string_view notice;  ///< The bus key that ends the flow, if any.
+        bool requestsTracking;
+    };
+    const Case cases[] = {
+        {{{"consent.update", "notRequired"}}, "OnConsentUpdated", true},
+        {{{"consent.update", "noForm"}}, "OnConsentUnavailable", false},
+        {{{"consent.update", "fail"}}, "", false},
+        {{{"consent.load", "fail"}}, "", false},
+        {{{"consent.show", "fail"}}, "", false},
+    };
+    Phone().Run([&](Driver& game) {
+        StartAtLevel(game, 2);
+        std::string log;
+        Log::SetEnabled(true);
+        Log::SetSink([&log](const std::string& line) { log += line + "\n"; });
+        const ScopeGuard quiet([] { Log::SetEnabled(false); });
+        for (const auto& [script, notice, requestsTracking] : cases) {
+            ScriptOutside(script);
+            log.clear();
+            game.TakeEvents();
+            const Task<> flow = Service::Get<Service::GDPRService>().ShowDialog();
+            game.Wait(1);
+            EXPECT_TRUE(flow.IsDone()) << script;
+            const std::vector<std::string> events = game.TakeEvents();
+            for (const char* key : {"OnConsentUpdated", "OnConsentUnavailable"}) {
+                EXPECT_EQ(std::ranges::count(events, key), notice == key ? 1 : 0) << script << " " << key;
+            }
+            EXPECT_EQ(log.find("REQUEST ATT") != std::string::npos, requestsTracking) << script;
+            EXPECT_FALSE(game.FindButton("ConsentAccept")) << script;
+        }
     });
 }
 

@@ -110,14 +110,16 @@ void SeasonPassFreeSectionView::OnCreate() {
 }
 
 void Game::SeasonPass::PlayProgressView::OnCreate() {
-    SetProgress();
     SetUpMarker();
+    SetProgress();
 }
 
 void Game::SeasonPass::PlayProgressView::SetProgress() {
     const float height = Root().Size().y;
     const float fill = pass.Progress() / static_cast<float>(std::max(1, pass.TierCount()));
+    // The bar runs beneath the markers, and the tip over them, so that it shows even at a tier.
     const auto bar = Look::ProgressBar(Root(), {height, BarWidth}, Tone::Orange).Rotated(90);
+    bar.Root().SetSiblingIndex(0);
     bar.Root().Require<Engine::Image>().color = Look::Colors::Night;
     bar.fill.fillAmount = fill;
     Look::Icon(Root(), "kit/knob", 70).Named("Tip").At(Anchor::Bottom, {0, fill * height});
