@@ -330,6 +330,20 @@ TEST(LevelFlow, AListenerHoldsTheRoundAndARestartMeanwhileLeavesOneLevel) {
     });
 }
 
+TEST(LevelFlow, ALevelStartedWhileARoundIsWonTakesOverWithoutFault) {
+    Phone().Run([](Driver& game) {
+        EnterLevel(game, 5);
+        Game::Controller::StartLevel(EGameMode::Normal, Game::Controller::GetCurrentSession(EGameMode::Normal))
+            .Forget();
+        game.Until([] { return Scenes::World().GetAllInChildren<Game::GameController>(false).size() == 2; },
+                   "the next level's controller");
+        RunningLevel().Finish().Forget();
+        game.UntilEvent("OnGameDestroy");
+        UntilRoundStarts(game);
+        EXPECT_EQ(RunningLevel().Session->SubLevel, 0);
+    });
+}
+
 TEST(LevelFlow, ALevelThatFailsToLoadLeadsHomeWithANotice) {
     for (const int brokenRound : {0, 1}) {
         Phone().Run([brokenRound](Driver& game) {
