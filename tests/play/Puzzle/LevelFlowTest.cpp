@@ -1,5 +1,6 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Frameworks/SceneLoader/Transitioner.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Puzzle/Board/Block.h"
@@ -327,6 +328,35 @@ TEST(LevelFlow, AListenerHoldsTheRoundAndARestartMeanwhileLeavesOneLevel) {
         UntilRoundStarts(game);
         EXPECT_THAT(game.Screens(), ElementsAre("GamePanel"));
         EXPECT_EQ(RunningLevel().LevelSpawner().Queue.size(), 3);
+    });
+}
+
+TEST(LevelFlow, ALevelStartedTwiceInQuickSuccessionRunsOnceInTheOpen) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 5);
+        Game::Controller::StartMainMode().Forget();
+        game.Wait(0.5f);
+        Game::Controller::StartMainMode().Forget();
+        UntilRoundStarts(game);
+        game.Wait(3);
+        EXPECT_EQ(Scenes::World().GetAllInChildren<Game::GameController>().size(), 1u);
+        EXPECT_FALSE(Game::Transitioner::Controller::Instance().IsShown());
+        EXPECT_THAT(game.Screens(), ElementsAre("GamePanel"));
+        EXPECT_EQ(RunningLevel().Session->Level, 4);
+    });
+}
+
+TEST(LevelFlow, ALevelStartedWhileARoundIsWonTakesOverWithoutFault) {
+    Phone().Run([](Driver& game) {
+        EnterLevel(game, 5);
+        Game::Controller::StartLevel(EGameMode::Normal, Game::Controller::GetCurrentSession(EGameMode::Normal))
+            .Forget();
+        game.Until([] { return Scenes::World().GetAllInChildren<Game::GameController>(false).size() == 2; },
+                   "the next level's controller");
+        RunningLevel().Finish().Forget();
+        game.UntilEvent("OnGameDestroy");
+        UntilRoundStarts(game);
+        EXPECT_EQ(RunningLevel().Session->SubLevel, 0);
     });
 }
 

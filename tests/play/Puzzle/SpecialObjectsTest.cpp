@@ -223,19 +223,25 @@ TEST(Keys, AHiddenOneOpensItsLockOnlyOnceItIsUncovered) {
 
 constexpr auto Spider = R"({"type": "BlockSpider", "at": "a"})";
 
-TEST(Spider, BarsOneHoldingBoltAfterAnotherAndLeavesTheLast) {
+TEST(Spider, ComesDownSlowlyThenBarsOneHoldingBoltAfterAnotherAndLeavesTheLast) {
     Phone().Run([](Driver& game) {
         TestBoard board(game, Discs(Spider));
         EXPECT_EQ(board.ReadHelp(), 1);
-        game.Wait(1);
+        const Object& figure = *Scenes::Find<BlockSpider>()->Root().Find("Figure");
+        const Vec2 spot{-1.8f, 0};
+        // It takes its time to come down, and the moves made meanwhile do not make it jump.
+        EXPECT_GT(figure.Position().y, 3);
         EXPECT_FALSE(board.Move("a", "1"));
         ASSERT_TRUE(board.Move("c", "3"));
+        game.Until([&] { return Distance(figure.Position(), spot) < 0.01f; }, "the spider to land", 12);
+        EXPECT_FALSE(board.Move("a", "1"));
+        ASSERT_TRUE(board.Move("3", "4"));
         game.Wait(1);
 
-        const bool sitsOnA = Engine::Input::TapAreaAt({-1.8f, 0})->Root().GetInParents<BlockSpider>() != nullptr;
+        const bool sitsOnA = Engine::Input::TapAreaAt(spot)->Root().GetInParents<BlockSpider>() != nullptr;
         const auto [first, second] = sitsOnA ? std::pair{"a", "b"} : std::pair{"b", "a"};
         EXPECT_FALSE(board.Move(first, "1"));
-        ASSERT_TRUE(board.Move("3", "4"));
+        ASSERT_TRUE(board.Move("4", "3"));
         game.Wait(1);
         EXPECT_FALSE(board.Move(second, "2"));
         EXPECT_TRUE(board.Move(first, "1"));

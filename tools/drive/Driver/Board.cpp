@@ -49,10 +49,11 @@ ModeDriver DriverOf(EGameMode mode) {
     }
 }
 
+/// The piece that a tap at a point reaches, or null.
 template <class Piece>
-bool TapReaches(Vec2 world) {
+Piece* TapReaches(Vec2 world) {
     const Engine::TapArea* area = Engine::Input::TapAreaAt(world);
-    return area && area->Root().GetInParents<Piece>();
+    return area ? area->Root().GetInParents<Piece>() : nullptr;
 }
 
 /// Makes the spider jump, by walking an idle bolt through `steps` empty holes and back.
@@ -82,8 +83,13 @@ void ShooSpider(Driver& game, const BoardMap& map, std::size_t steps) {
 void Uncover(Driver& game, const BoardMap& map, Vec2 bolt) {
     constexpr std::size_t Tries = 10;
     for (std::size_t attempt = 0; attempt < Tries && !TapReaches<Bolt>(bolt); ++attempt) {
+        const Ref<BlockSpider> spider = TapReaches<BlockSpider>(bolt);
+        if (spider && spider->IsBusy()) {
+            // One that is still coming down does not jump yet.
+            game.Until([spider] { return !spider || !spider->IsBusy(); }, "the spider to come down", 20);
+        }
         // Between two bolts the spider comes back after every second move, so every other walk is a step longer.
-        TapReaches<BlockSpider>(bolt) ? ShooSpider(game, map, 1 + attempt % 2) : game.Wait(0.5f);
+        spider ? ShooSpider(game, map, 1 + attempt % 2) : game.Wait(0.5f);
     }
 }
 

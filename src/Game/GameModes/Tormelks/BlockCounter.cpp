@@ -11,8 +11,13 @@ void BlockCounter::OnCreate() {
         }
     });
     // This event comes before the map is destroyed and before the reward is worked out, in any order of listeners.
-    Messenger::AddListener<EventKey::OnRoundFinished>(this, [this](const Game::LevelSession&) {
-        const auto map = Root().GetInParents<Game::GameController>()->LevelSpawner().CurrentLevelMap();
+    Messenger::AddListener<EventKey::OnRoundFinished>(this, [this](const Game::LevelSession& session) {
+        const Game::GameController& level = *Ref(Root().GetInParents<Game::GameController>());
+        // A level that is being started meanwhile has no round yet.
+        if (&session != level.Session.get()) {
+            return;
+        }
+        const auto map = level.LevelSpawner().CurrentLevelMap();
         totalCollectedBlock += static_cast<int>(map->OriginBlocks().size() - map->Blocks().size());
     });
 }

@@ -11,15 +11,16 @@
 
 namespace {
 // In world units a second.
-constexpr float DropSpeed = 9;
+constexpr float DropSpeed = 1;
 constexpr float MoveSpeed = 15;
 constexpr float ThreadSpeed = 30;
+constexpr float ThreadWidth = 0.035f;
 }  // namespace
 
 void BlockSpider::Layout() {
     Root().sortingGroup = BoardOrder::Covers + 1;
     thread = Root().Add<Engine::LineRenderer>();
-    thread->width = 0.035f;
+    thread->width = ThreadWidth;
     figure = Root().AddChild("Figure").At({0, MaxHeight});
     Object& body = figure->AddChild("Body");
     body.Add<Engine::SpriteRenderer>("objects/spider");
@@ -43,13 +44,24 @@ void BlockSpider::OnEnable() {
 void BlockSpider::OnDisable() {
     Messenger::RemoveListeners(this);
     moving.Cancel();
+    if (figure && thread) {
+        EndJump();
+    }
 }
 
 Task<> BlockSpider::Descend() {
-    const ScopeGuard busy = ScopeGuard::Raise(isBusy);
-    SetTrigger("Descend");
-    thread->points = {{0, MaxHeight}, {0, MaxHeight}};
-    co_await Travel({}, DropSpeed, moving.Restart());
+    EndJump();
+    const CancellationToken token = moving.Restart();
+    {
+        const ScopeGuard busy = ScopeGuard::Raise(isBusy);
+        SetTrigger("Descend");
+        thread->width = ThreadWidth;
+        figure->At({0, Home().y});
+        thread->points = {figure->anchoredPosition, figure->anchoredPosition};
+        co_await Travel({}, DropSpeed, token);
+    }
+    SetTrigger("Idle");
+    co_await RetractThread(token);
 }
 
 void BlockSpider::OnAfterAction() {
@@ -59,6 +71,7 @@ void BlockSpider::OnAfterAction() {
     std::vector<Ref<Bolt>> holding = levelMap->Bolts();
     std::erase_if(holding, [](const Ref<Bolt>& bolt) { return !bolt->HoldsBlock(); });
     cover->SetActive(holding.size() >= 2);
+    EndJump();
     if (holding.size() < 2) {
         return Climb(moving.Restart()).Forget();
     }
@@ -69,20 +82,38 @@ void BlockSpider::OnAfterAction() {
 }
 
 Task<> BlockSpider::Jump(Vec2 target, CancellationToken token) {
+    jumpTarget = target;
     Sound::Controller::PlayOneShot("spider_jump");
     co_await ShootThread(target, token);
     co_await Travel(target, MoveSpeed, token);
+    jumpTarget.reset();
+    thread->points.clear();
+    SetTrigger("Idle");
+}
+
+void BlockSpider::EndJump() {
+    if (const std::optional<Vec2> target = std::exchange(jumpTarget, std::nullopt)) {
+        figure->At(*target);
+        thread->points.clear();
+    }
 }
 
 Task<> BlockSpider::Climb(CancellationToken token) {
-    const Vec2 home{figure->anchoredPosition.x, MaxHeight};
+    const Vec2 home = Home();
     co_await ShootThread(home, token);
     const ScopeGuard busy = ScopeGuard::Raise(isBusy);
     SetTrigger("Ascend");
     co_await Travel(home, MoveSpeed, token);
+    thread->points.clear();
+}
+
+Vec2 BlockSpider::Home() const {
+    const float spotHeight = Root().Position().y - levelMap->Root().Position().y;
+    return {figure->anchoredPosition.x, MaxHeight - spotHeight};
 }
 
 Task<> BlockSpider::ShootThread(Vec2 target, CancellationToken token) {
+    thread->width = ThreadWidth;
     thread->points = {figure->anchoredPosition, figure->anchoredPosition};
     while (thread->points[0] != target) {
         thread->points[0] = MoveTowards(thread->points[0], target, ThreadSpeed * Time::Delta());
@@ -96,6 +127,13 @@ Task<> BlockSpider::Travel(Vec2 target, float speed, CancellationToken token) {
             figure->At(MoveTowards(figure->anchoredPosition, target, speed * Time::Delta())).anchoredPosition;
         co_await NextFrame(token);
     }
+}
+
+Task<> BlockSpider::RetractThread(CancellationToken token) {
+    while (thread->width > 0) {
+        co_await NextFrame(token);
+        thread->width = std::max(thread->width - ThreadWidth * Time::Delta(), 0.0f);
+    }
     thread->points.clear();
-    SetTrigger("Idle");
+    thread->width = ThreadWidth;
 }
