@@ -148,6 +148,7 @@ TEST(FlashSaleData, AnOfferIsAvailableUntilItsTokenIsOwned) {
         PlayerSave().resourceData.Add(DataManagement::EResource::Vip2Token, 1);
         EXPECT_FALSE(Game::SDK::RemoveAd_FlashSalePopUpData().IsAvailable());
         EXPECT_TRUE(Game::SDK::Vip1_FlashSalePopUpData().IsAvailable());
+        EXPECT_FALSE(Game::SDK::Vip2_FlashSalePopUpData().IsAvailable());
         EXPECT_TRUE(Game::SDK::SpringSale_FlashSalePopUpData().IsAvailable());
     });
 }

@@ -33,6 +33,7 @@ Vec2 RewardSlot::SizeFor(float width, bool withName) {
 
 void RewardSlot::Layout(float width, bool withName) {
     Root().Sized(SizeFor(width, withName)).SetActive(false);
+    Root().Add<PanelFadeAnimation>();
     const Look::SlotWidget slot = Look::RewardSlot(Root(), width).At(Anchor::Top, {0, -SizeFor(width, false).y / 2});
     iconImg = slot.icon;
     valueText = slot.amount;
@@ -80,6 +81,7 @@ void RewardSlot::Hide() {
 
 void ItemView::Layout(float side) {
     Root().Sized(Vec2::All(side)).SetActive(false);
+    Root().Add<PanelFadeAnimation>();
     iconImg = Look::Icon(Root(), {}, side);
     valueText = Look::Label(Root(), "", Look::Text::Small, {side * 1.5f, 46}).At(Anchor::Bottom, {});
     useSmallIcon = false;

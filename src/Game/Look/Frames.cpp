@@ -1,6 +1,7 @@
 #include "Game/Look/Frames.h"
 
 #include "Game/Frameworks/UIHandler/SafeAreaHandler.h"
+#include "Game/Frameworks/UIHandler/UIAnimation.h"
 
 namespace Look {
 namespace {
@@ -115,6 +116,12 @@ Node Overlay(UI::Panel& panel, bool dimmed) {
     const Node screen = SafeArea(panel.Root());
     Animate(panel, screen);
     return screen;
+}
+
+Node FadingOverlay(UI::Panel& panel) {
+    static const auto fade = std::make_shared<const FadeUIAnimation>(Curve::Rising(Ease::Out, FadeSeconds));
+    panel.Root().Add<UIPanelAnimationHandler>().clips = {fade};
+    return SafeArea(panel.Root());
 }
 
 CaptionWidget Toast(UI::Panel& panel) {

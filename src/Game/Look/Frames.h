@@ -46,6 +46,10 @@ PageWidget Page(UI::Panel& panel, std::string_view title, Tone ribbon = Tone::Re
 /// controls go to what lies behind, unless it is dimmed.
 Node Overlay(UI::Panel& panel, bool dimmed = false);
 
+/// Like `Overlay`, but the screen fades by its `UIPanelAnimationHandler`, one physics step at a time, so that the fade
+/// waits while the game stands still. It has no `Animation()`.
+Node FadingOverlay(UI::Panel& panel);
+
 /// A short message that floats over the other screens and lets taps through.
 CaptionWidget Toast(UI::Panel& panel);
 

@@ -41,7 +41,7 @@ void NoticePopUp::SetUp(std::string_view message, Ref<Object> target) {
 }
 
 void NoticePopUp::Layout() {
-    Look::Overlay(*this);
+    Look::FadingOverlay(*this);
     Root().sortingGroup = 1;
     openSFX = "notice";
     bubble = SpeechBubble::Build(Root());

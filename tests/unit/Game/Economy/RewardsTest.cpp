@@ -118,8 +118,12 @@ TEST_F(Rewards, AListShowsWhatItsDisplayKeysAskFor) {
     const auto rewards =
         RewardHandler::GetRewards("Gem,9,Hidden;Coin,5,HighLight,Bonus;Ticket,1,Minimize;Life,2;Gem,8,Hidden");
     list->SetUp(rewards);
+    const Object& coinSlot = list->GetSlot(rewards[1])->Root();
+    EXPECT_EQ(coinSlot.alpha, 0);
     EXPECT_THAT(Texts(), ElementsAre("+5", "Bonus", "+", "+", "+2"));
     EXPECT_TRUE(list->GetSlot(rewards[1])->lightObj->IsActive());
+    driver.Wait(0.2f);
+    EXPECT_EQ(coinSlot.alpha, 1);
     EXPECT_FALSE(list->GetSlot(rewards[0]) || list->GetSlot(Reward(rewards[1])));
     Await(list->Pay(rewards));
     EXPECT_EQ(Balance(EResource::Gem), 17);

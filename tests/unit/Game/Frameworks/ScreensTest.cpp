@@ -20,8 +20,7 @@ public:
             Look::PopUp(*this, "Plain");
         }
         if (closing == Closing::ByClips) {
-            Root().Add<UIPanelAnimationHandler>().clips = {
-                std::make_shared<FadeUIAnimation>(Engine::Curve{{0, 0}, {0.2f, 1}})};
+            Look::FadingOverlay(*this);
         }
     }
 };
@@ -125,6 +124,64 @@ TEST_F(Panels, OverlappingRequestsShareOneOverlayAndAnEarlyHideIsHonoured) {
     WaitingPanel::Hide();
     driver.Frames(5);
     EXPECT_EQ(Engine::Input::HandlerAt({}), nullptr);
+}
+
+TEST_F(Panels, AScreenThatFadesByClipsWaitsWhileGameTimeStandsStillAndGoesWhenItHasFadedOut) {
+    Time::SetScale(0);
+    const Ref<PlainPanel> panel = Await(PanelManager::Open<PlainPanel>("C"));
+    driver.Wait(1);
+    EXPECT_EQ(panel->Root().alpha, 0);
+    Time::SetScale(1);
+    driver.Wait(0.5f);
+    EXPECT_EQ(panel->Root().alpha, 1);
+    panel->Close();
+    driver.Frames(3);
+    EXPECT_TRUE(panel->Root().IsActiveSelf());
+    EXPECT_LT(panel->Root().alpha, 1);
+    driver.UntilScreenGone("C");
+    EXPECT_FALSE(panel);
+}
+
+TEST_F(Panels, AnItemFadesInAsItGrowsAndOutFromWhereverItsOpeningHadGot) {
+    Object& item = NewElement();
+    auto& fade = item.Add<PanelFadeAnimation>();
+    item.SetActive(false);
+    fade.Show();
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 12; ++frame) {
+        alphas.push_back(item.alpha);
+        EXPECT_NEAR(item.localScale.x, 0.95f + item.alpha / 20, 1e-5f);
+        driver.Frames();
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(alphas));
+    EXPECT_EQ(alphas.front(), 0);
+    EXPECT_EQ(item.alpha, 1);
+
+    fade.Open().Forget();
+    driver.Frames(4);
+    const float midway = item.alpha;
+    ASSERT_GT(midway, 0);
+    int closed = 0;
+    fade.Close([&] { ++closed; });
+    EXPECT_EQ(item.alpha, midway);
+    driver.Frames(9);
+    EXPECT_EQ(closed, 0);
+    driver.Frames();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(item.IsActiveSelf());
+    EXPECT_LT(item.alpha, 0.02f);
+
+    // Under a hidden parent it only becomes active.
+    Object& shelf = NewElement();
+    Object& hidden = shelf.AddChild("Hidden");
+    auto& hiddenFade = hidden.Add<PanelFadeAnimation>();
+    hidden.SetActive(false);
+    shelf.SetActive(false);
+    hiddenFade.Show();
+    EXPECT_TRUE(hidden.IsActiveSelf());
+    shelf.SetActive(true);
+    driver.Frames();
+    EXPECT_EQ(hidden.alpha, 1);
 }
 
 TEST_F(Panels, AnItemOpenedTwiceInOneFrameEndsUpInItsPlace) {

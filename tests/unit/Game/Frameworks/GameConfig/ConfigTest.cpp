@@ -3,6 +3,7 @@
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
+#include "Game/Frameworks/GameConfig/SdkConfig.h"
 #include "Platform/Host.h"
 #include "support/Content.h"
 #include "support/Player.h"
@@ -98,6 +99,19 @@ TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
     for (const auto& [level, seconds] : {std::pair{10, 60}, {11, 45}, {31, 45}}) {
         EXPECT_EQ(config->adConfig.GetCoolDown(level), seconds);
     }
+}
+
+TEST_F(Tuning, OfTwoIdentifiersOfOneKindTheLaterCounts) {
+    using enum Game::SDK::IDs::EIDType;
+    const Game::SDK::IDs ids = Game::SDK::Config::Parse(Json::parse(R"({"ids": [
+        {"key": "ADJUST_APP_TOKEN", "values": ["old"]}, {"key": "VersionCode", "values": ["7"]},
+        {"key": "ADJUST_APP_TOKEN", "values": ["new", "apple"]}]})"))
+                                   .ids;
+    EXPECT_EQ(ids.GetID(ADJUST_APP_TOKEN).GetValue(), "new");
+    EXPECT_EQ(ids.GetID(ADJUST_APP_TOKEN).GetValue(Game::SDK::IDs::EPlatform::IOS), "apple");
+    EXPECT_THROW(ids.GetID(VersionCode).GetValue(Game::SDK::IDs::EPlatform::IOS), std::out_of_range);
+    EXPECT_EQ(ids.GetID(MAX_SDK_KEY).GetValue(), "");
+    EXPECT_EQ(Game::SDK::ConfigHandler::GetConfig().ids.GetID(PRODUCT_NAME).GetValue(), "Tormelk");
 }
 
 }  // namespace
