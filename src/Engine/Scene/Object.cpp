@@ -1,5 +1,6 @@
 #include "Engine/Scene/Object.h"
 
+#include <array>
 #include <utility>
 
 namespace Engine {
@@ -201,7 +202,28 @@ Affine Object::LocalMatrix(const Rect& parentRect) const {
 }
 
 Affine Object::WorldMatrix() const {
-    return parent ? parent->WorldMatrix() * LocalMatrix(parent->LocalRect()) : LocalMatrix({});
+    // From the root down, working out each size once, with the same arithmetic as `Size` and `LocalRect`: asking
+    // each parent for its rectangle would walk the chain again at every level.
+    constexpr int MostOnTheStack = 32;
+    std::array<const Object*, MostOnTheStack> chain{};
+    int depth = 0;
+    for (const Object* at = this; at; at = at->parent) {
+        if (depth == MostOnTheStack) {
+            return parent->WorldMatrix() * LocalMatrix(parent->LocalRect());
+        }
+        chain[depth++] = at;
+    }
+    const Object* above = chain[--depth];
+    Affine world = above->LocalMatrix({});
+    Vec2 size = above->sizeDelta;
+    while (depth > 0) {
+        const Object& object = *chain[--depth];
+        world = world * object.LocalMatrix({-size * above->pivot, size - size * above->pivot});
+        size = object.anchorMin != object.anchorMax ? size * (object.anchorMax - object.anchorMin) + object.sizeDelta
+                                                    : object.sizeDelta;
+        above = &object;
+    }
+    return world;
 }
 
 void Object::SetPosition(Vec2 world) {

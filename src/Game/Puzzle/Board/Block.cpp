@@ -103,5 +103,8 @@ void Block::Clear() {
 }
 
 void Block::OnLateUpdate() {
-    shadow->At(pictureCentre + Root().WorldMatrix().Inverse().Direction(ShadowOffset));
+    const std::pair turnAndScale{Root().Rotation(), Root().localScale};
+    if (std::exchange(shadowTurnAndScale, turnAndScale) != turnAndScale) {
+        shadow->At(pictureCentre + Root().WorldMatrix().Inverse().Direction(ShadowOffset));
+    }
 }

@@ -43,4 +43,6 @@ public:
 private:
     Ref<Object> shadow;
     Vec2 pictureCentre;
+    /// Where the shadow was last laid: it falls one way in the world, so it moves only as the block turns.
+    std::optional<std::pair<float, Vec2>> shadowTurnAndScale;
 };
