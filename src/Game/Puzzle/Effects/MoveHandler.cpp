@@ -51,10 +51,3 @@ void BelzierMoveHandler::Move() {
     const Vec2 bend = random.InsideUnitCircle() * radius;
     Launch(bend, random.Range(0.9f, 1.1f));
 }
-
-void CurveMoveHandler::Move(Vec2 from, Ref<Object> target, Action arrived) {
-    Root().SetPosition(from);
-    Target = std::move(target);
-    onArrived = std::move(arrived);
-    Launch({0, MiddlePointOffset}, 1);
-}

@@ -14,7 +14,6 @@ public:
 
     /// Starts towards `Target`.
     virtual void Move() {}
-    virtual void Move(Vec2 /*from*/, Ref<Object> /*target*/, Action /*arrived*/) {}
 
     void OnUpdate() override;
     void OnDisable() override;
@@ -36,13 +35,5 @@ private:
 /// Bends each flight a little, at random.
 class BelzierMoveHandler final : public MoveHandler {
 public:
-    using MoveHandler::Move;
     void Move() override;
-};
-
-/// Bends each flight upwards by `MiddlePointOffset` world units.
-class CurveMoveHandler final : public MoveHandler {
-public:
-    using MoveHandler::Move;
-    void Move(Vec2 from, Ref<Object> target, Action arrived) override;
 };
