@@ -1,6 +1,7 @@
 #include "Game/Economy/HomeGrants.h"
 
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Database/DatabaseService.h"
 #include "Game/Economy/PurchaseHandler.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPanel.h"
@@ -38,7 +39,10 @@ void EventGiftHandler::OnStart() {
     }
     save.propertyData.SetInt(marker, 1);
     RewardHandler::GrantRewards(rewards);
-    if (const auto* background = save.inventoryData.GetItem(rewards.front().item->id)) {
+    // Only a background is worn as one: a configured bolt or board stays in the inventory.
+    const StoreProductEntity* product = Service::DatabaseService::StoreTable().Get(rewards.front().item->id);
+    const auto* background = save.inventoryData.GetItem(rewards.front().item->id);
+    if (background && product && product->type == EItemGroupType::BackGround) {
         save.inventoryData.Equip(EItemGroupType::BackGround, *background);
     }
     save.Save();

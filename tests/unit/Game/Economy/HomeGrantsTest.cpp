@@ -92,6 +92,15 @@ TEST_F(HomeGrants, AnEventsFirstGiftComesOnceAYear) {
     EXPECT_EQ(PlayerSave().inventoryData.GetEquip(EItemGroupType::BackGround)->id, "BackGround5");
 }
 
+TEST_F(HomeGrants, AnEventsFirstGiftThatIsNoBackgroundIsKeptButNotWornAsOne) {
+    SetConfig("GameTheme", "Christmas");
+    SetConfig("EventFirstReward", "Bolt2,1");
+    LoadHome<EventGiftHandler>();
+    EXPECT_NE(PlayerSave().inventoryData.GetItem("Bolt2"), nullptr);
+    const DataManagement::InventoryItem* worn = PlayerSave().inventoryData.GetEquip(EItemGroupType::BackGround);
+    EXPECT_TRUE(!worn || worn->id != "Bolt2");
+}
+
 /// The parameter says whether a new level starts while the report is still due.
 class InterruptedLevel : public HomeGrants, public testing::WithParamInterface<bool> {};
 
