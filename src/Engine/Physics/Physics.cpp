@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <map>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -107,6 +108,8 @@ private:
     }
 
     void Step() {
+        // Nothing moves while the pieces are prepared, so the places of their parents are worked out once.
+        parentFrames.clear();
         for (Rigidbody* rigidbody : rigidbodies) {
             Prepare(*rigidbody);
         }
@@ -142,6 +145,22 @@ private:
                std::abs(object.Rotation() - pose.rotation) < TeleportDegrees;
     }
 
+    /// What `Object::Position` and `Object::Rotation` give, with the same arithmetic, but with the parent's part
+    /// taken from `parentFrames`.
+    bool IsStillAt(const Object& object, Rigidbody::Pose pose) {
+        const Object* parent = object.Parent();
+        if (!parent) {
+            return IsAt(object, pose);
+        }
+        auto [frame, isNew] = parentFrames.try_emplace(parent);
+        if (isNew) {
+            frame->second = {parent->WorldMatrix(), parent->LocalRect(), parent->Rotation()};
+        }
+        const auto& [world, rect, rotation] = frame->second;
+        return Distance((world * object.LocalMatrix(rect)).origin, pose.position) < TeleportDistance &&
+               std::abs(object.localRotation + rotation - pose.rotation) < TeleportDegrees;
+    }
+
     static void Teleport(b2Body& body, const Object& object) {
         body.SetTransform(ToBox(object.Position()), object.Rotation() * RadiansPerDegree);
         body.SetAwake(true);
@@ -174,7 +193,7 @@ private:
             rigidbody.body = world.CreateBody(&definition);
             rigidbody.SetVelocity(std::exchange(rigidbody.startVelocity, {}),
                                   std::exchange(rigidbody.startAngularVelocity, 0));
-        } else if (IsAt(object, rigidbody.current)) {
+        } else if (IsStillAt(object, rigidbody.current)) {
             return;
         }
         Teleport(*rigidbody.body, object);
@@ -187,7 +206,7 @@ private:
         }
         const Object& object = collider.Root();
         if (b2Body* body = collider.ownBody;
-            body && !IsAt(object, {FromBox(body->GetPosition()), body->GetAngle() / RadiansPerDegree})) {
+            body && !IsStillAt(object, {FromBox(body->GetPosition()), body->GetAngle() / RadiansPerDegree})) {
             WakeNeighbours(*body);
             Teleport(*body, object);
         }
@@ -354,6 +373,12 @@ private:
 
     b2Body* ground;
     std::map<std::pair<Collider*, Collider*>, int> touchCounts;  ///< Touching pairs of pieces, by pair of colliders.
+    struct Frame {
+        Affine world;
+        Rect rect;
+        float rotation = 0;
+    };
+    std::unordered_map<const Object*, Frame> parentFrames;
     std::vector<Touch> touches;
     std::vector<std::tuple<Object*, Vec2, float>> displaced;
 };
