@@ -6,6 +6,8 @@
 #include "Engine/Tasks/Wait.h"
 #include "Engine/UI/Input.h"
 
+#include <malloc.h>
+
 namespace Engine {
 namespace {
 Runtime* current = nullptr;
@@ -51,6 +53,11 @@ void Runtime::Step(float realSeconds) {
     Wait::Resume(Wait::Phase::Update);
     Steps::Run(Steps::LateUpdate);
     Steps::EndFrame();
+    if (Scenes::TakeReplaced()) {
+        // The scene that went has been freed: give its pages back, so that the game does not keep the most it
+        // ever took.
+        malloc_trim(0);
+    }
     CommitPreferences();
 }
 

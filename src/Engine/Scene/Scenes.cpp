@@ -18,6 +18,7 @@ struct Placement {
 std::map<std::string, std::vector<Placement>> placements;
 std::shared_ptr<Object> world;
 Ref<Object> activeScene;
+bool isReplaced = false;
 }  // namespace
 
 void Scenes::Place(const std::string& address, std::string objectName, Template build) {
@@ -54,10 +55,15 @@ Task<Ref<Object>> Scenes::LoadAsync(std::string address, std::function<void(floa
 void Scenes::Activate(Object& scene) {
     if (activeScene) {
         activeScene->Destroy();
+        isReplaced = true;
     }
     activeScene = scene;
     scene.held = false;
     scene.Refresh();
+}
+
+bool Scenes::TakeReplaced() {
+    return std::exchange(isReplaced, false);
 }
 
 Object& Scenes::Active() {

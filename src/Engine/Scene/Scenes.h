@@ -37,6 +37,8 @@ public:
 
     /// For the end of the run.
     static void DestroyAll();
+    /// Whether a scene has been put in the place of another since this was last asked.
+    static bool TakeReplaced();
 };
 
 }  // namespace Engine
