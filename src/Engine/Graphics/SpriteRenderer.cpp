@@ -107,18 +107,35 @@ void SpriteRenderer::MapOntoPicture() {
     const Vec2 art = sprite.Size() / ArtUnitsPerWorldUnit;
     const Vec2 near = Vec2{sprite.Slice().left, sprite.Slice().bottom} / ArtUnitsPerWorldUnit;
     const Vec2 far = Vec2{sprite.Slice().right, sprite.Slice().top} / ArtUnitsPerWorldUnit;
-    const Rect middle{rect.min + near, rect.max - far};
+    // Borders that do not fit shrink together, as `Painter::Sliced` draws them.
+    Vec2 shrink = Vec2::All(1);
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        const float borders = near.*axis + far.*axis;
+        if (borders > 0) {
+            shrink.*axis = std::clamp(rect.Size().*axis / borders, 1e-6f, 1.0f);
+        }
+    }
+    const Rect middle{rect.min + near * shrink, rect.max - far * shrink};
     for (const auto axis : {&Vec2::x, &Vec2::y}) {
         if (near.*axis + far.*axis > 0) {
             Split(perforation.points, perforation.triangles, axis, middle.min.*axis);
             Split(perforation.points, perforation.triangles, axis, middle.max.*axis);
         }
     }
-    const Vec2 squeeze = (art - near - far) / middle.Size();
     for (const Vec2 point : perforation.points) {
-        const Vec2 inMiddle{std::min(std::max(point.x, middle.min.x), middle.max.x),
-                            std::min(std::max(point.y, middle.min.y), middle.max.y)};
-        perforation.places.push_back((near + (inMiddle - middle.min) * squeeze + point - inMiddle) / art);
+        Vec2 place;
+        for (const auto axis : {&Vec2::x, &Vec2::y}) {
+            const float at = point.*axis;
+            if (at <= middle.min.*axis) {
+                place.*axis = (at - rect.min.*axis) / shrink.*axis;
+            } else if (at >= middle.max.*axis) {
+                place.*axis = art.*axis - (rect.max.*axis - at) / shrink.*axis;
+            } else {
+                const float squeeze = (art.*axis - near.*axis - far.*axis) / middle.Size().*axis;
+                place.*axis = near.*axis + (at - middle.min.*axis) * squeeze;
+            }
+        }
+        perforation.places.push_back(place / art);
     }
 }
 
