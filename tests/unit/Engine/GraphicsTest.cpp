@@ -37,6 +37,30 @@ TEST_F(Graphics, AGroupIsSortedAsOneAndAMaskShowsWhatLiesBehindIt) {
     EXPECT_EQ(ColourAt(frame, {0, 0}), 0xff0000u);
 }
 
+TEST_F(Graphics, AHoledPictureShorterThanItsBordersShrinksThemAndIsDrawnWhole) {
+    constexpr float Units = Engine::SpriteRenderer::ArtUnitsPerWorldUnit;
+    const Engine::Sprite bar("blocks/Bar_red");
+    ASSERT_TRUE(bar.IsSliced());
+    const float borders = (bar.Slice().left + bar.Slice().right) / Units;
+    const float height = bar.Size().y / Units;
+    AddSquare(Scenes::Active(), 0x0000ff, 6, 0);
+    for (const float width : {borders * 1.2f, borders, borders * 0.7f}) {
+        Object& group = NewObject();
+        group.sortingGroup = 1;
+        auto& picture = group.AddChild("Bar").Add<Engine::SpriteRenderer>(bar, 1);
+        picture.size = {width, height};
+        picture.masked = true;
+        group.AddChild("Hole").At({-width / 2 + 0.1f, 0}).Add<Engine::SpriteMask>(0.05f);
+
+        const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+        for (const float x : {-width / 4, 0.0f, width / 2 - std::min(0.2f, width / 5)}) {
+            EXPECT_NE(ColourAt(frame, {x, 0}), 0x0000ffu) << "drawn " << width << " wide, at x " << x;
+        }
+        group.Destroy();
+        driver.Frames();
+    }
+}
+
 TEST_F(Graphics, ALabelWrapsAndShrinksToFitAndKnowsWhenItCannot) {
     auto& label = NewObject().Sized({300, 120}).Add<Engine::Label>();
     label.SetText("Every block has fallen at last");
