@@ -32,10 +32,38 @@ public:
         co_return hole;
     }
 
+    /// Puts the pieces of all `pins` of `map` on the board at once, a bolt on each of the first `boltCount`, and gives
+    /// their holes in the pins' order.
+    template <class PinType>
+    static Task<std::vector<Ref<HoleType>>> PlaceAll(std::vector<PinType*> pins, Ref<Level::LevelMap> map,
+                                                     std::size_t boltCount) {
+        std::vector<Task<Ref<HoleType>>> spawning;
+        for (std::size_t index = 0; index < pins.size(); ++index) {
+            pins[index]->isBolt = index < boltCount;
+            pins[index]->levelMap = map;
+            spawning.push_back(pins[index]->Init());
+        }
+        std::vector<Ref<HoleType>> holes;
+        for (Task<Ref<HoleType>>& each : spawning) {
+            holes.push_back(co_await std::move(each));
+        }
+        co_return holes;
+    }
+
 protected:
     virtual Task<Ref<HoleType>> SpawnHoleOnBoard() = 0;
     virtual Task<> ApplyBolt() = 0;
 };
+
+/// The pins below a map's "Pins", in their order.
+template <class PinType>
+std::vector<PinType*> PinsOf(const Level::LevelMap& map) {
+    std::vector<PinType*> pins;
+    for (Object* pin : map.Root().Find(Level::LevelMap::Pin_Key)->Children()) {
+        pins.push_back(&pin->Require<PinType>());
+    }
+    return pins;
+}
 
 /// Follows the holes and bolts put on its own map, and forgets them when a new level is prepared. It sits on the
 /// round's map: a map of a later round may be built while this one is played.

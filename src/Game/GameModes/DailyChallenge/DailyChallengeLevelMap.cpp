@@ -121,21 +121,14 @@ void DailyChallengeLevelMap::Layout(const std::vector<MosaicHole>& mosaic) {
 
 Task<> DailyChallengeLevelMap::SetUp() {
     Root().SetActive(true);
-    const std::vector<Object*> pins = Root().Find(Pin_Key)->Children();
+    const std::vector<PinChallenge*> pins = Colours::PinsOf<PinChallenge>(*this);
     std::vector<ColorMatch> colorMatches;
-    std::vector<Task<Ref<HoleSpot>>> spawning;
-    for (std::size_t index = 0; index < pins.size(); ++index) {
-        auto& pin = pins[index]->Require<PinChallenge>();
-        pin.isBolt = index + 1 < pins.size();
-        pin.levelMap = *this;
-        colorMatches.push_back({pin.colorID, MaterialOf(pin.colorID)});
-        spawning.push_back(pin.Init());
+    for (const PinChallenge* pin : pins) {
+        colorMatches.push_back({pin->colorID, MaterialOf(pin->colorID)});
     }
-    std::vector<Ref<HoleSpot>> pinHoles;
-    for (Task<Ref<HoleSpot>>& each : spawning) {
-        pinHoles.push_back(co_await std::move(each));
-    }
-    SetColor(pinHoles, std::move(colorMatches));
+    // The last hole stays free.
+    const std::size_t boltCount = pins.empty() ? 0 : pins.size() - 1;
+    SetColor(co_await PinChallenge::PlaceAll(pins, Ref<Level::LevelMap>(*this), boltCount), std::move(colorMatches));
 }
 
 void DailyChallengeLevelMap::SetColor(const std::vector<Ref<HoleSpot>>& pinHoles,

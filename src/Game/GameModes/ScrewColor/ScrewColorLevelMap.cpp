@@ -111,21 +111,13 @@ void ScrewColorLevelMap::Layout(const ScrewColorBoard& board) {
 
 Task<> ScrewColorLevelMap::SetUp() {
     Root().SetActive(true);
-    const std::vector<Object*> pins = Root().Find(Pin_Key)->Children();
+    const std::vector<ScrewColor_Pin*> pins = Colours::PinsOf<ScrewColor_Pin>(*this);
     std::vector<ColorMatch> colorMatches;
-    std::vector<Task<Ref<Nut>>> spawning;
-    for (std::size_t index = 0; index < pins.size(); ++index) {
-        auto& pin = pins[index]->Require<ScrewColor_Pin>();
-        pin.isBolt = std::ssize(pins) - totalEmptyNut > static_cast<std::ptrdiff_t>(index);
-        pin.levelMap = *this;
-        colorMatches.push_back({pin.nutColorID, Colours::Of(pin.nutColorID)});
-        spawning.push_back(pin.Init());
+    for (const ScrewColor_Pin* pin : pins) {
+        colorMatches.push_back({pin->nutColorID, Colours::Of(pin->nutColorID)});
     }
-    std::vector<Ref<Nut>> pinHoles;
-    for (Task<Ref<Nut>>& each : spawning) {
-        pinHoles.push_back(co_await std::move(each));
-    }
-    SetColor(pinHoles, std::move(colorMatches));
+    const auto boltCount = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, std::ssize(pins) - totalEmptyNut));
+    SetColor(co_await ScrewColor_Pin::PlaceAll(pins, Ref<Level::LevelMap>(*this), boltCount), std::move(colorMatches));
 }
 
 void ScrewColorLevelMap::SetColor(const std::vector<Ref<Nut>>& pinHoles, std::vector<ColorMatch> colorMatches) {
