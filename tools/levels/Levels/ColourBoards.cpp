@@ -23,7 +23,6 @@ using Game::EGameMode;
 
 /// Nut or washer rims that are nearer would touch.
 constexpr float LeastHoleSpacing = 0.7f;
-constexpr float EndlessSeconds = 3599;
 
 const std::map<std::string, EGameMode> ModeOfFolder{{"nuts", EGameMode::ScrewColor},
                                                     {"daily", EGameMode::DailyChallenge}};
@@ -126,7 +125,7 @@ std::string SolveColourBoard(Workbench& bench, int seeds) {
                 Game::GameController& level = Drive::RunningLevel();
                 level.Restart(0).Forget();
                 game.UntilEvent("OnGameStart");
-                level.LevelTimer()->Time = EndlessSeconds;
+                level.LevelTimer()->Time = Workbench::EndlessSeconds;
                 if (const std::vector<std::string> faults = FindColourFaults(); !faults.empty()) {
                     Fail("{}", fmt::join(faults, "; "));
                 }

@@ -6,15 +6,9 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Visual.h"
 #include "Engine/UI/Input.h"
-#include "Game/DataManagement/PlayerDataService.h"
-#include "Game/Frameworks/SceneLoader/LoadingScreen.h"
-#include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/GameModes/OneLine/OneLineLevelMap.h"
 #include "Game/GameModes/OneLine/OneLineLevelSpawner.h"
-#include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameController.h"
-#include "Game/Puzzle/Flow/LevelTimerHandler.h"
-#include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Screens/Hud/GamePanel.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
@@ -33,8 +27,6 @@ using Game::EGameMode;
 using Game::OneLine::Figure;
 
 /// The first level after the tutorial lends its place to the figure.
-constexpr int HostLevel = 1;
-constexpr float EndlessSeconds = 3599;
 constexpr float RoundBannerSeconds = 2.5f;
 constexpr int PersonSecondsPerSegment = 3;
 constexpr int CarelessSecondsPerSegment = 1;
@@ -205,23 +197,16 @@ bool IsFigure(const std::filesystem::path& file) {
 
 FigureBench::FigureBench(const std::filesystem::path& file, Platform::PixelSize screen)
     : game(Workbench::BlankGame(screen), Workbench::StartWithoutSaves), figure(ReadFigure(file)) {
-    using Game::Controller;
-    game.Until(Service::PlayerDataService::IsReady, "the save records");
     // A new player would be taken to the main mode's first level.
-    PlayerSave().playData.GetData(EGameMode::Normal).level = HostLevel;
-    PlayerSave().playData.GetData(EGameMode::OneLine).level = HostLevel;
-    Workbench::GoHome(game);
-
-    Game::LevelSession session = Controller::GetCurrentSession(EGameMode::OneLine);
-    session.CurrentLevel = HostLevel;
-    const std::string name = Game::Rounds::Room(session, 0).map;
-    Assets::Register<Engine::Prefab>(fmt::format(Game::TemplateLevelSpawner::AddressFormat, name),
-                                     [name, built = Game::OneLine::OneLineLevelSpawner::TemplateOf(figure)] {
-                                         return std::make_shared<Engine::Prefab>(name, built);
-                                     });
-    Controller::StartLevel(EGameMode::OneLine, session).Forget();
-    game.UntilEvent("OnGameStart");
-    Controller::Instance->gameController->LevelTimer()->Time = EndlessSeconds;
+    Workbench::StartHostLevel(game, EGameMode::OneLine,
+                              {{EGameMode::Normal, Workbench::HostLevel}, {EGameMode::OneLine, Workbench::HostLevel}},
+                              [this](const std::string& room) {
+                                  Assets::Register<Engine::Prefab>(
+                                      fmt::format(Game::TemplateLevelSpawner::AddressFormat, room),
+                                      [room, built = Game::OneLine::OneLineLevelSpawner::TemplateOf(figure)] {
+                                          return std::make_shared<Engine::Prefab>(room, built);
+                                      });
+                              });
 }
 
 std::optional<std::vector<int>> FindTrail(const Figure& figure) {

@@ -18,7 +18,6 @@ using Game::Level::MoveData;
 using Moves = std::vector<MoveData>;
 
 constexpr int ThoughtfulSecondsPerMove = 5;
-constexpr int CarelessSecondsPerMove = 3;
 constexpr int LookingSeconds = 30;
 constexpr int TimeLimitStepSeconds = 15;
 constexpr int MostMovesPerBolt = 3;

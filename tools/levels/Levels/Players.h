@@ -15,6 +15,9 @@ inline constexpr float QuickPauseSeconds = 0;
 inline constexpr float SlowPauseSeconds = 0.85f;
 inline constexpr std::array PausesSeconds{QuickPauseSeconds, SlowPauseSeconds};
 
+/// How long a careless player takes for a move, or a tap in Tray Sort: the time limit over this is how many it makes.
+inline constexpr int CarelessSecondsPerMove = 3;
+
 /// Seconds rounded up to the time limits' step.
 int RoundedTimeLimit(int seconds);
 

@@ -3,18 +3,14 @@
 #include "Driver/Board.h"
 #include "Driver/Colours.h"
 #include "Engine/Core/Random.h"
-#include "Game/DataManagement/PlayerDataService.h"
 #include "Game/GameModes/ReradAro/ReradAroLevelMap.h"
 #include "Game/GameModes/ReradAro/Trays.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/Hole.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
-#include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
-#include "Game/Puzzle/Flow/LevelTimerHandler.h"
-#include "Game/Puzzle/Flow/Rounds.h"
 #include "Levels/Checks.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
@@ -30,17 +26,14 @@ using Game::EGameMode;
 using Game::ReradAro::ReradAroLevelMap;
 using Taps = std::vector<int>;
 
-/// Level 1 has no tutorial.
-constexpr int HostLevel = 1;
+/// The main level from which the further modes are open.
 constexpr int OpenModesAt = 5;
-constexpr float EndlessSeconds = 3599;
 /// The top of the reserve holes' rail: above it lie the trays and the HUD.
 constexpr float SwingCeiling = 2.3f;
 /// For the round to be decided once the board is at rest.
 constexpr float EndPatienceSeconds = 8;
 /// The rules wait 4.5 s before they call a round lost.
 constexpr float LossPatienceSeconds = 6;
-constexpr int CarelessSecondsPerTap = 3;
 
 ReradAroLevelMap& Map() {
     return dynamic_cast<ReradAroLevelMap&>(*Drive::RunningLevel().LevelSpawner().CurrentLevelMap());
@@ -188,18 +181,11 @@ TrayBench::TrayBench(const std::filesystem::path& file, Platform::PixelSize scre
     : game(Workbench::BlankGame(screen), Workbench::StartWithoutSaves) {
     using Game::Level::ReradAroLevelMapSO;
     board = ReradAroLevelMapSO::Parse(Engine::ReadJson(file), file.stem());
-    game.Until(Service::PlayerDataService::IsReady, "the save records");
-    PlayerSave().playData.GetData(EGameMode::Normal).level = OpenModesAt;
-    PlayerSave().playData.GetData(EGameMode::ReradAro).level = HostLevel;
-    Workbench::GoHome(game);
-
-    Game::LevelSession session = Game::Controller::GetCurrentSession(EGameMode::ReradAro);
-    session.Level = session.CurrentLevel = HostLevel;
-    Assets::Register<ReradAroLevelMapSO>(Game::Level::LevelMapSO::Address(Game::Rounds::Room(session, 0).map),
-                                         [this] { return board; });
-    Game::Controller::StartLevel(EGameMode::ReradAro, session).Forget();
-    game.UntilEvent("OnGameStart");
-    Game::Controller::Instance->gameController->LevelTimer()->Time = EndlessSeconds;
+    Workbench::StartHostLevel(
+        game, EGameMode::ReradAro, {{EGameMode::Normal, OpenModesAt}, {EGameMode::ReradAro, Workbench::HostLevel}},
+        [this](const std::string& room) {
+            Assets::Register<ReradAroLevelMapSO>(Game::Level::LevelMapSO::Address(room), [this] { return board; });
+        });
     // Let the blocks find their places before anyone looks.
     Settle(game);
 }
@@ -234,7 +220,7 @@ std::optional<std::string> FindSolution(TrayBench& bench, int tries) {
 }
 
 float CarelessWinRate(TrayBench& bench, int rounds, int timeLimit) {
-    return CarelessShare(rounds, timeLimit / CarelessSecondsPerTap, AttemptOn(bench));
+    return CarelessShare(rounds, timeLimit / CarelessSecondsPerMove, AttemptOn(bench));
 }
 
 int SolutionLength(const TrayBench& bench) {

@@ -18,10 +18,6 @@ namespace Levels {
 namespace {
 using Game::Controller;
 
-/// The first level that has one round and no tutorial lends its place to the board.
-constexpr int HostLevel = 1;
-constexpr float EndlessSeconds = 3599;
-
 class NoStorage final : public Platform::PreferenceStorage {
 public:
     std::map<std::string, Platform::PreferenceValue> ReadAll() override { return {}; }
@@ -41,22 +37,32 @@ Workbench::Workbench(const std::filesystem::path& file, Platform::PixelSize scre
         board = LevelMapSO::Parse(Engine::ReadJson(file), file.stem());
         board->baseMap = LevelMapSO::DefaultBaseMap;
     }
+    const Game::EGameMode mode = board ? Game::EGameMode::Normal : ModeOf(file);
+    StartHostLevel(game, mode, {{Game::EGameMode::Normal, HostLevel}}, [&](const std::string& room) {
+        if (board) {
+            Assets::Register<LevelMapSO>(LevelMapSO::Address(room), [this] { return board; });
+        } else {
+            Assets::Register<Engine::Prefab>(fmt::format(Game::TemplateLevelSpawner::AddressFormat, room),
+                                             [template_ = TemplateOf(file), name = file.stem().string()] {
+                                                 return std::make_shared<Engine::Prefab>(name, template_);
+                                             });
+        }
+    });
+}
+
+void Workbench::StartHostLevel(Drive::Driver& game, Game::EGameMode mode,
+                               const std::map<Game::EGameMode, int>& progress,
+                               const std::function<void(const std::string& room)>& lend) {
     game.Until(Service::PlayerDataService::IsReady, "the save records");
-    PlayerSave().playData.GetData(Game::EGameMode::Normal).level = HostLevel;
+    for (const auto& [each, level] : progress) {
+        PlayerSave().playData.GetData(each).level = level;
+    }
     GoHome(game);
 
-    Game::LevelSession session{.Level = HostLevel, .CurrentLevel = HostLevel};
-    if (board) {
-        Assets::Register<LevelMapSO>(LevelMapSO::Address(Game::Rounds::Room(session, 0).map), [this] { return board; });
-    } else {
-        session.GameMode = ModeOf(file);
-        Assets::Register<Engine::Prefab>(
-            fmt::format(Game::TemplateLevelSpawner::AddressFormat, Game::Rounds::Room(session, 0).map),
-            [template_ = TemplateOf(file), name = file.stem().string()] {
-                return std::make_shared<Engine::Prefab>(name, template_);
-            });
-    }
-    Controller::StartLevel(session.GameMode, session).Forget();
+    Game::LevelSession session = Controller::GetCurrentSession(mode);
+    session.Level = session.CurrentLevel = HostLevel;
+    lend(Game::Rounds::Room(session, 0).map);
+    Controller::StartLevel(mode, session).Forget();
     game.UntilEvent("OnGameStart");
     Controller::Instance->gameController->LevelTimer()->Time = EndlessSeconds;
 }
