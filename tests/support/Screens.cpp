@@ -4,6 +4,7 @@
 #include "Engine/UI/ScrollView.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/UIButton.h"
+#include "Game/Screens/Hud/GamePanel.h"
 #include "support/Phone.h"
 
 namespace {
@@ -29,16 +30,29 @@ void ExpectTidy(Drive::Driver& game) {
         EXPECT_TRUE(isOnScreen || button->Root().GetInParents<Engine::ScrollView>())
             << "off the screen: " << button->Root().name;
     }
-    const std::vector<Drive::SeenButton> buttons = game.Buttons();
-    for (auto back = buttons.begin(); back != buttons.end(); ++back) {
-        for (auto front = back + 1; front != buttons.end(); ++front) {
-            const Object& behind = back->button->Root();
-            const Object& over = front->button->Root();
-            const Vec2 overlap = back->pixels.Intersection(front->pixels).Size();
-            const bool isMeant = IsInside(over, behind) || back->pixels.Size().x >= ScreenWidth ||
-                                 behind.GetInParents<Engine::ScrollView>() != over.GetInParents<Engine::ScrollView>();
+    // Every button, and on a HUD, which shows many things at once over the board, every text too.
+    struct Piece {
+        Engine::Rect pixels;
+        const Object* shownBy;
+        std::string name;
+    };
+    std::vector<Piece> pieces;
+    for (const Drive::SeenButton& button : game.Buttons()) {
+        pieces.push_back({button.pixels, &button.button->Root(), button.name});
+    }
+    const bool isHud = dynamic_cast<const GamePanel*>(UI::PanelManager::Instance->Stack().back()) != nullptr;
+    for (const Drive::SeenText& text : isHud ? game.Texts() : std::vector<Drive::SeenText>{}) {
+        pieces.push_back({text.pixels, &text.label->Root(), fmt::format("\"{}\"", text.text)});
+    }
+    for (auto one = pieces.begin(); one != pieces.end(); ++one) {
+        for (auto other = one + 1; other != pieces.end(); ++other) {
+            const Vec2 overlap = one->pixels.Intersection(other->pixels).Size();
+            const bool isMeant =
+                IsInside(*one->shownBy, *other->shownBy) || IsInside(*other->shownBy, *one->shownBy) ||
+                std::max(one->pixels.Size().x, other->pixels.Size().x) >= ScreenWidth ||
+                one->shownBy->GetInParents<Engine::ScrollView>() != other->shownBy->GetInParents<Engine::ScrollView>();
             EXPECT_TRUE(isMeant || std::min(overlap.x, overlap.y) <= AllowedOverlap)
-                << front->name << " lies over " << back->name;
+                << one->name << " and " << other->name << " overlap";
         }
     }
 }

@@ -47,6 +47,18 @@ void SlideOnto(TapArea* area) {
     }
 }
 
+/// A press that began on the board stays the board's only while no screen element has come up where it began. Once one
+/// has, the board hears nothing more of the press, not even its end, and it counts as the screen's. A finger that only
+/// slides onto a button keeps its press.
+void YieldToScreen() {
+    if (!finger.isDown || finger.isOnScreen || !Input::HandlerAt(Camera::ScreenToWorld(finger.pressedAt))) {
+        return;
+    }
+    finger.isOnScreen = true;
+    finger.pressedArea = {};
+    SlideOnto(nullptr);
+}
+
 void Press() {
     finger.isDown = finger.wentDown = true;
     finger.pressedAt = finger.position;
@@ -68,6 +80,7 @@ void Move() {
     if (!finger.isDown) {
         return;
     }
+    YieldToScreen();
     if (!finger.isOnScreen) {
         return SlideOnto(Input::TapAreaAt(Input::WorldPosition()));
     }
@@ -203,6 +216,7 @@ void Input::Dispatch(const std::vector<Platform::InputEvent>& events) {
         Guarded([&] { Handle(event); });
     }
     Guarded([] {
+        YieldToScreen();
         if (TapArea* area = IfRunning(finger.pressedArea)) {
             area->onDrag();
         }

@@ -55,7 +55,7 @@ public:
     /// True for the one frame in which it happened.
     static bool WentDown();
     static bool WentUp();
-    /// Whether the current or last press landed on a screen element, not on the board.
+    /// Whether the current or last press landed on a screen element, not on the board, or a screen came up under it.
     static bool IsPressOnScreen();
 
     /// The frontmost screen element that takes a tap at that point.

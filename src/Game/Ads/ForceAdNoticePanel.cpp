@@ -24,7 +24,6 @@ void ForceAdNoticePanel::Layout() {
     Look::Icon(Look::Well(card, {Look::Size::Content, 380}), "ads/cup", 340);
     Look::Paragraph(card, "A short ad is coming up. Ads keep Tormelk free for everyone.");
     Look::PriceButton(card, "Continue", "icons/ad", "Continue", Look::Tone::Orange)
-        .WithoutCoolDown()
         .OnClick(this, &ForceAdNoticePanel::Continue);
     Look::TextButton(card, "Decline", "Not this time").OnClick(this, &ForceAdNoticePanel::CloseWithoutAd);
     NativeAdPlaceHolder::AddTo(card.screen);

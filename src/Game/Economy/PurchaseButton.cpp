@@ -44,7 +44,7 @@ void PurchaseButton::Purchase() {
 Look::Widget<PurchaseButton> PurchaseWithResourceButton::Build(Object& parent, std::string name, EResource resource,
                                                                Vec2 size) {
     const Look::ButtonWidget widget =
-        Look::PriceButton(parent, std::move(name), {}, "", Look::Tone::Green, size).WithoutCoolDown();
+        Look::PriceButton(parent, std::move(name), {}, "", Look::Tone::Green, size);
     auto& button = widget.Add<PurchaseWithResourceButton>();
     button.resourceType = resource;
     button.text = widget.label;
@@ -70,7 +70,7 @@ void PurchaseWithResourceButton::Pay() {
 Look::Widget<PurchaseButton> PurchaseWithAdButton::Build(Object& parent, std::string name, std::string place,
                                                          std::string_view caption, Vec2 size) {
     const Look::ButtonWidget widget =
-        Look::PriceButton(parent, std::move(name), "icons/ad", caption, Look::Tone::Orange, size).WithoutCoolDown();
+        Look::PriceButton(parent, std::move(name), "icons/ad", caption, Look::Tone::Orange, size);
     const Look::CaptionWidget tag =
         Look::Tag(widget, "/", Look::Tone::Violet, 130).At(Anchor::TopRight, {-70, 0}).Hidden();
     widget.icon->Root().Add<AdIcon>();

@@ -55,7 +55,6 @@ void QuickRewardViewPopUp::SetUp(std::vector<Reward> rewards, Ref<Object> target
 void QuickRewardViewPopUp::Layout() {
     Look::BareButton(Look::Overlay(*this), "Close", {})
         .Stretch()
-        .WithoutCoolDown()
         .OnClick(this, &QuickRewardViewPopUp::Close);
     openSFX = "notice";
     bubble = SpeechBubble::Build(Root());

@@ -4,8 +4,6 @@ namespace Look {
 namespace {
 using StatusState = UI::StateHandler::StatusState;
 
-/// Long enough to swallow a double tap, short enough not to be felt.
-constexpr float CoolDownSeconds = 0.4f;
 /// The share of a plate's height that its lip and shadow take.
 constexpr float LipShare = 0.13f;
 
@@ -28,7 +26,7 @@ void Caption(ButtonWidget& widget, Widget<Engine::Label> label, Tone tone) {
 }
 
 SwitchWidget Switch(const ButtonWidget& widget, Object& off, Object& on) {
-    auto& state = widget.WithoutCoolDown().Add<ObjectStateHandler>();
+    auto& state = widget.Add<ObjectStateHandler>();
     state.objs = {nullptr, off, on};
     state.SetState(StatusState::Unlock);
     return {Handle<SwitchWidget>(widget), widget.button, state, off, on};
@@ -61,7 +59,6 @@ ButtonWidget ButtonWidget::WithoutCoolDown() const {
 
 ButtonWidget BareButton(Object& parent, std::string name, Vec2 size) {
     auto& button = parent.AddChild(std::move(name)).Sized(size).Add<UIHandler::UIButton>();
-    button.coolDown = CoolDownSeconds;
     return {Handle<ButtonWidget>(button.Root()), button};
 }
 

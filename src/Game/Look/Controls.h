@@ -39,7 +39,8 @@ struct ButtonWidget : Handle<ButtonWidget> {
     }
     /// Breathes while idle: for the one thing to do next.
     ButtonWidget Pulsing() const;
-    /// For a button that is tapped again and again, or while game time stands still.
+    /// For the developer console and the stand-ins of outside services, which are tapped again and again, or while
+    /// game time stands still. The game's own buttons keep the cool-down.
     ButtonWidget WithoutCoolDown() const;
 };
 

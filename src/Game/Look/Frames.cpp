@@ -31,20 +31,32 @@ private:
     float overhang;
 };
 
-/// Fades the screen in and out. While it fades out, `controls` takes no more taps.
+/// Lets `target` take taps only from `seconds` into the opening on, so that a tap meant for what lay there before the
+/// screen came lands on nothing rather than on a control that the player has not seen yet.
+void TakeTapsAfter(Engine::Animator& animator, Object& target, float seconds) {
+    animator.State(OpenState).Track({{0, 0}, {seconds, 1}}, [target = Ref(target)](float opened) {
+        if (target) {
+            target->takesTaps = opened >= 1;
+        }
+    });
+}
+
+/// Fades the screen in and out. `controls` takes taps once it has faded in, and none while it fades out.
 Engine::Animator& Animate(UI::Panel& panel, Object& controls) {
     auto& animator = panel.Root().Add<Engine::Animator>();
-    const auto letTaps = [target = Ref(controls)](float value) { target->takesTaps = value > 0; };
-    animator.State(OpenState).Alpha(panel.Root(), Curve::Rising(Ease::Out, FadeSeconds)).Track({{0, 1}}, letTaps);
+    animator.State(OpenState).Alpha(panel.Root(), Curve::Rising(Ease::Out, FadeSeconds));
+    TakeTapsAfter(animator, controls, FadeSeconds);
     animator.State(UI::Panel::CloseTrigger)
         .Alpha(panel.Root(), {{0, 1}, {FadeSeconds, 0}})
-        .Track({{0, 0}}, letTaps)
+        .Track({{0, 0}}, [target = Ref(controls)](float) { target->takesTaps = false; })
         .At(FadeSeconds, [&panel] { panel.Deactive(); });
     return animator;
 }
 
+/// Springs `target` in, which takes taps only once it has sprung; the rest of the screen does not wait for it.
 void Spring(Engine::Animator& animator, Object& target) {
     animator.State(OpenState).Scale(target, {{0, 0.7f}, {SpringSeconds, 1, Ease::OutBack}});
+    TakeTapsAfter(animator, target, SpringSeconds);
     animator.State(UI::Panel::CloseTrigger).Scale(target, {{0, 1}, {FadeSeconds, 0.9f, Ease::In}});
 }
 

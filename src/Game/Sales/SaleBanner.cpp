@@ -20,7 +20,7 @@ void SaleBanner::LayOutCard(const ShopContent::Offer& offer) {
     Root().SetActive(false);
     ProductCards::Bundle(Root(), offer);
     Root().Sized(Root().Children().front()->Size());
-    AddClock(Anchor::TopRight, {-150, -4}, 220);
+    AddClock(Anchor::TopRight, {-150, -4}, 220, Root());
 
     purchaseBtn = Root().GetInChildren<IAP::PurchaseButton>();
     purchaseBtn->onPurchaseCreated.Add(this, [this](const std::string&) {
@@ -43,11 +43,12 @@ void SaleBanner::LayOutIcon(const ShopContent::Offer& offer) {
     const auto button = Look::IconButton(Root(), "Deal", offer.picture, offer.tone, Look::Size::Target)
                             .OnClick(this, &SaleBanner::OpenSalePanel);
     Look::Sway(button.icon->Root());
-    AddClock(Anchor::Bottom, {0, 2}, 140);
+    // On the button, whose time it tells.
+    AddClock(Anchor::Bottom, {0, 2}, 140, button);
 }
 
-void SaleBanner::AddClock(Vec2 anchor, Vec2 offset, float width) {
-    const auto tag = Look::Tag(Root(), "", Look::Tone::Red, width).At(anchor, offset).Hidden();
+void SaleBanner::AddClock(Vec2 anchor, Vec2 offset, float width, Object& holder) {
+    const auto tag = Look::Tag(holder, "", Look::Tone::Red, width).At(anchor, offset).Hidden();
     clock = tag;
     timeText = tag.label;
 }

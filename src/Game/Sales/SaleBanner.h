@@ -22,7 +22,7 @@ public:
     void SetUp(ESaleID sale, ESaleID banner);
 
 private:
-    void AddClock(Vec2 anchor, Vec2 offset, float width);
+    void AddClock(Vec2 anchor, Vec2 offset, float width, Object& holder);
     void CountDown();
     void Track(const char* eventName, const std::string& product, const std::string& storeId) const;
     Task<> OpenSalePanel();

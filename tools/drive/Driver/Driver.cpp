@@ -115,7 +115,7 @@ std::vector<SeenText> Driver::Texts() const {
     std::vector<SeenText> texts;
     ForEachSeen<Engine::Label>([&](Engine::Label& label, const Placed& placed) {
         if (!label.Text().empty() && label.color.a > FaintestSeen) {
-            texts.push_back({label.Text(), PixelsOf(placed), label.Overflows()});
+            texts.push_back({label.Text(), PixelsOf(placed), label.Overflows(), label});
         }
     });
     return texts;

@@ -5,6 +5,9 @@
 #include "Game/Prelude.h"
 #include "Platform/Headless/HeadlessHost.h"
 
+namespace Engine {
+class Label;
+}
 namespace UIHandler {
 class UIButton;
 }
@@ -17,6 +20,7 @@ struct SeenText {
     std::string text;
     Engine::Rect pixels;
     bool overflows;
+    Ref<Engine::Label> label;
 };
 
 struct SeenButton {

@@ -55,7 +55,6 @@ void WaitingPanel::Layout() {
     closeBtn = Look::CloseButton(Root())
                    .Named("StopWaiting")
                    .At({0, -260})
-                   .WithoutCoolDown()
                    .OnClick(this, &WaitingPanel::Deactive);
 }
 

@@ -87,7 +87,12 @@ void Adventure_GamePanel::Layout() {
                                         .offersSkip = false});
     Look::Box(screen, {380, 180}).At(Anchor::Top, {0, -96}).Add<AdventureStageView>().Layout();
     Look::Box(screen, CounterSize).At(Anchor::TopLeft, {165, -205}).Add<AdventureKeyView>().Layout();
-    Look::Box(screen, CounterSize).At(Anchor::TopRight, {-155, -205}).Add<AdventureBlockView>().Layout();
+    // Left of the sale's button.
+    const float blocksRight = -GamePanel::SaleAt.x + Look::Size::Target / 2 + Look::Size::Gap;
+    Look::Box(screen, CounterSize)
+        .At(Anchor::TopRight, {-blocksRight - CounterSize.x / 2, -205})
+        .Add<AdventureBlockView>()
+        .Layout();
 
     miniMap = Look::Box(screen, {360, 280}).At({0, 380}).Hidden();
     miniMap->Add<AdventureMiniMap>().Layout();

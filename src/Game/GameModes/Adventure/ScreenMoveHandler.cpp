@@ -46,7 +46,7 @@ void ScreenMoveHandler::OnUpdate() {
     if (Input::WentDown() && !Input::IsPressOnScreen()) {
         startPoint = Input::ScreenPosition();
     }
-    if (!active) {
+    if (!active || Input::IsPressOnScreen()) {
         startPoint.reset();
     }
     if (Input::WentUp() && startPoint) {

@@ -90,7 +90,7 @@ void DailyChallengeDaySlot::SetState(StatusState state) {
     const Tone tone = state == StatusState::Special   ? Tone::Green
                       : state == StatusState::Current ? Tone::Orange
                                                       : Tone::Blue;
-    const auto slot = Look::Button(Root(), fmt::format("Day{}", day), number, tone, CellSize).WithoutCoolDown();
+    const auto slot = Look::Button(Root(), fmt::format("Day{}", day), number, tone, CellSize);
     slot.label->Root().Stretch({0, 0, 0, 10});
     slot.OnClick(this, &DailyChallengeDaySlot::Select);
     if (isFinished) {

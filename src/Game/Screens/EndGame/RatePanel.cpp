@@ -4,7 +4,7 @@
 
 RateStar& RateStar::Build(Object& parent, int id) {
     constexpr float Side = 140;
-    const auto button = Look::BareButton(parent, fmt::format("Star{}", id), Vec2::All(Side)).WithoutCoolDown();
+    const auto button = Look::BareButton(parent, fmt::format("Star{}", id), Vec2::All(Side));
     Look::Icon(button, "icons/star", Side).Add<ImageStateHandler>().colors = {Look::Colors::Ink.WithAlpha(0.25f),
                                                                               Look::Colors::White};
     auto& star = button.Add<RateStar>();

@@ -34,7 +34,8 @@ protected:
     /// For a screen with buttons of its own.
     void AddMultiplierButton(Object& card);
 
-    /// Pays, runs `OnRewarded`, lets an interstitial show, closes and runs `next`. Does nothing while busy.
+    /// Once the screen is no longer busy: pays, runs `OnRewarded`, lets an interstitial show, closes and runs `next`.
+    /// Only the first call counts.
     void Leave(const std::string& trackedAs, Action next);
     /// The multiplier on offer, or none for no offer.
     virtual Task<std::optional<int>> ChooseMultiplier();
@@ -65,8 +66,10 @@ private:
     void AddStars(Object& card);
     void OnBannerEvent(int star);
     Task<> OfferMultiplier();
+    Task<> LeaveWhenFree(std::string trackedAs, Action next);
     Task<> GrantReward(Action next);
 
+    bool isLeaving = false;
     int totalStar = 0;
     std::vector<Ref<Object>> starObjs;
     std::vector<Ref<Engine::ParticleSystem>> starPSs;

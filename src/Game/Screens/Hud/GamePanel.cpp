@@ -33,6 +33,9 @@ constexpr Vec2 PauseAt{92, -82};
 /// Below the pause button. The skip and remove-ads offers never show together.
 constexpr Vec2 OfferAt{112, -208};
 constexpr Vec2 OfferSize{196, 112};
+constexpr Vec2 HintSize{380, 84};
+/// Left of the sale's button, below the clock.
+constexpr Vec2 BlockCounterAt{-250, -200};
 
 void SetShown(const Ref<Object>& button, bool shown) {
     if (button) {
@@ -63,19 +66,20 @@ Object& GamePanel::Layout(const HudParts& parts) {
     } else if (parts.showsStage) {
         stage.Add<GameModeStageView>().Layout();
     }
-    Look::Box(screen, {640, 84}).At(Anchor::Top, {0, -222}).Add<GameUITutText>().Layout();
+    // As wide as the level's number above it, so that the offers at the sides leave it alone.
+    Look::Box(screen, HintSize).At(Anchor::Top, {0, -222}).Add<GameUITutText>().Layout();
 
     auto& clock = Look::Box(screen, {320, 110}).At(Anchor::TopRight, {-180, -76}).Add<GameTimeView>();
     moreTimeBtn = clock.Layout();
     if (parts.countsBlocks) {
-        Look::Box(screen, {200, 110}).At(Anchor::TopRight, {-260, -200}).Add<InGameBlockCounter>().Layout();
+        Look::Box(screen, {200, 110}).At(Anchor::TopRight, BlockCounterAt).Add<InGameBlockCounter>().Layout();
     }
     if (parts.offersSkip) {
         LayOutSkipButtons(screen);
     }
 
     LayOutRemoveAds(screen);
-    SalePackBanner::Build(screen, "TopInGame").At(Anchor::TopRight, {-84, -196});
+    SalePackBanner::Build(screen, "TopInGame").At(Anchor::TopRight, SaleAt);
 
     const auto bar = Look::Row(screen, 26).At(Anchor::Bottom, {0, 108});
     for (const EGameAction action : parts.actions) {

@@ -19,6 +19,9 @@ class GamePanel : public UI::Panel {
 public:
     static inline Ref<GamePanel> Instance;
 
+    /// Where the sale's button stands, from the top right, below the clock: a mode's own views keep clear of it.
+    static constexpr Vec2 SaleAt{-84, -196};
+
     int moreTimeShowConfig = 10;  ///< Seconds left under which more time is offered.
 
     void SetUp() { Show(); }

@@ -24,6 +24,9 @@ struct Urgency {
 constexpr std::array<Urgency, 3> Urgencies{
     {{5, 1, 0.15f, 0.03f, 6, 9}, {9, 2, 0.2f, 0.04f, 5, 7}, {14, 4, 0.3f, 0.05f, 4, 3}}};
 
+/// Canvas units that the time gives up at its left.
+constexpr float MoreTimeRoom = 30;
+
 /// From red, when the bar is empty, through orange to green.
 Color BarColor(float fill) {
     const auto of = [](Tone tone) { return Look::PaletteOf(tone).bottom; };
@@ -37,14 +40,18 @@ Object& GameTimeView::Layout() {
     const auto pill = Look::CounterPill(Root(), "icons/clock");
     clock = pill;
     timeText = pill.label;
+    // Room for the more-time button on the icon, also while the time swells as it runs out.
+    timeText->Root().sizeDelta.x -= MoreTimeRoom;
+    timeText->Root().anchoredPosition.x += MoreTimeRoom / 2;
     timeProgress = Look::Surface(pill, {188, 10}, BarColor(1), 5).At({42, -50});
     fadeImg = Look::Surface(pill, {}, Look::PaletteOf(Tone::Red).bottom.WithAlpha(0), 38).Stretch({34, 17, 0, 17});
     fadeImg->Root().SetSiblingIndex(1);
     bonusTimeObj = Look::Icon(pill, "icons/star", 52).At(Anchor::Left, {14, -34});
 
-    const auto moreTime = Look::BareButton(pill, "GetMoreTime", {}).Stretch().Hidden();
-    Look::Sway(Look::Icon(Look::Plate(moreTime, {84, 84}, Tone::Green).At(Anchor::Left, {62, -30}), "icons/plus", 50)
-                   .At({0, 4}));
+    // Over the clock's icon, so that it leaves the time to be read.
+    const auto moreTime =
+        Look::BareButton(pill, "GetMoreTime", Vec2::All(Look::Size::Target)).At(Anchor::Left, {50, 0}).Hidden();
+    Look::Sway(Look::Icon(Look::Plate(moreTime, {84, 84}, Tone::Green).At({12, -30}), "icons/plus", 50).At({0, 4}));
     return moreTime.OnClick(this, [] { ActionButton::Action(Game::EGameAction::GetMoreTime); });
 }
 
