@@ -62,17 +62,19 @@ void YieldToScreen() {
 void Press() {
     finger.isDown = finger.wentDown = true;
     finger.pressedAt = finger.position;
-    Input::onFingerDown(finger.position);
+    // The press belongs to what lay under the finger as it came down, even when a listener closes that screen at once:
+    // the board behind it hears nothing.
     PointerHandler* handler = Input::HandlerAt(Input::WorldPosition());
     finger.isOnScreen = handler != nullptr;
     finger.pressedHandler = handler;
     finger.scrollView = handler ? handler->Root().GetInParents<ScrollView>() : nullptr;
     finger.pressedArea = handler ? nullptr : Input::TapAreaAt(Input::WorldPosition());
-    if (handler) {
-        handler->OnPointerEnter();
-    } else if (finger.pressedArea) {
-        finger.pressedArea->onPress();
-        SlideOnto(finger.pressedArea.Get());
+    Input::onFingerDown(finger.position);
+    if (PointerHandler* pressed = IfRunning(finger.pressedHandler)) {
+        pressed->OnPointerEnter();
+    } else if (TapArea* area = IfRunning(finger.pressedArea)) {
+        area->onPress();
+        SlideOnto(area);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Sales/SalePanels.h"
 #include "Game/Screens/EndGame/EndGamePanel.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
@@ -80,6 +81,42 @@ TEST(EndGame, TheMultiplierFollowsTheLevelAndTheChance) {
     });
 }
 
+TEST(EndGame, NextTakesATapWhileTheStarsStillComeIn) {
+    Phone().Run([](Driver& game) {
+        StartAtHome(game);
+        int continued = 0;
+        const auto screen = Open(game, 4);
+        screen->onNext = [&] { ++continued; };
+        game.Until([&] { return game.FindButton("Next").has_value(); }, "Next");
+        EXPECT_TRUE(game.FindButton("Next")->enabled);
+        game.Tap("Next");
+        game.Tap(game.FindButton("Next")->pixels.Centre());
+        game.UntilScreenGone("EndGamePanel");
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(Balance(Coin), 50);
+    });
+}
+
+/// A sale that comes up over the win screen takes nothing while it springs in: neither it nor Next behind it acts on
+/// the tap that was meant for Next.
+TEST(EndGame, ASaleThatComesUpOverItTakesNoTapWhileItOpens) {
+    Phone().Run([](Driver& game) {
+        StartAtHome(game);
+        int continued = 0;
+        const auto screen = Open(game, 4);
+        screen->onNext = [&] { ++continued; };
+        game.Wait(2);
+        const Vec2 next = game.FindButton("Next")->pixels.Centre();
+        UI::PanelManager::Open<HomeSalePanel>(UI::Key::HomeSalePanel).Forget();
+        game.Until([&] { return game.IsOpen("HomeSalePanel"); }, "the sale");
+        game.Tap(next);
+        game.Wait(1);
+        EXPECT_EQ(continued, 0);
+        EXPECT_EQ(game.Screens().back(), "HomeSalePanel");
+        EXPECT_EQ(Balance(Coin), 0);
+    });
+}
+
 TEST(EndGame, OnlyAWatchedAdvertisementMultipliesAndOnlyOnce) {
     Phone phone;
     phone.Run([](Driver& game) {
@@ -88,10 +125,7 @@ TEST(EndGame, OnlyAWatchedAdvertisementMultipliesAndOnlyOnce) {
         int continued = 0;
         const auto screen = Open(game, 4);
         screen->onNext = [&] { ++continued; };
-        screen->Next();
         game.Wait(3);
-        EXPECT_EQ(Balance(Coin), 0) << "it takes no tap while it opens";
-
         game.Tap("Multiply");
         SkipAd(game);
         EXPECT_TRUE(game.Shows("+50"));

@@ -119,6 +119,23 @@ TEST(Home, AFeatureButtonLocksHidesAndCarriesItsNotice) {
     });
 }
 
+TEST(Settings, ASwitchTakesOneTapASecond) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 2);
+        game.Tap("Settings");
+        game.UntilScreen("SettingPanel");
+        const bool music = Sound::Controller::MusicEnable();
+        const Vec2 toggle = game.FindButton("Music")->pixels.Centre();
+        const double start = Time::Now();
+        for (const double at : {0.0, 0.5, 1.1}) {
+            game.Until([&] { return Time::Now() - start >= at; }, "the next tap");
+            game.Tap(toggle);
+        }
+        game.Wait(0.5f);
+        EXPECT_EQ(Sound::Controller::MusicEnable(), music) << "the first and the last tap, and not the one between";
+    });
+}
+
 TEST(Settings, SwitchesActAtOnceAndSurviveARestart) {
     const auto expectAllChanged = [] {
         EXPECT_FALSE(Sound::Controller::SfxEnable());

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Camera.h"
 #include "Game/Frameworks/UIHandler/PanelFadeAnimation.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/ScrollViewFocusFunctions.h"
@@ -107,6 +108,42 @@ TEST_F(Panels, AButtonDropsClicksInItsCoolDownAndReportsThoseItRefuses) {
     button->SetInteract(false);
     driver.Tap(centre);
     EXPECT_EQ(heard, "click click refused ");
+}
+
+TEST_F(Panels, APressIsTheFrontScreensOnceOneLiesWhereItCameDown) {
+    std::string heard;
+    auto& area = NewObject().Add<Engine::TapArea>(0, 100.0f);
+    area.onPress.Add([&] { heard += "press "; });
+    area.onDrag.Add([&] { heard += heard.ends_with("drag ") ? "" : "drag "; });
+    area.onRelease.Add([&] { heard += "release "; });
+    const Vec2 centre = Engine::ScreenSize() / 2;
+    driver.Press(centre);
+    Await(PanelManager::Open<PlainPanel>("B"));
+    driver.Move(centre + Vec2{0, 200});
+    driver.Release();
+    EXPECT_EQ(heard, "press drag ") << "the screen that came up took the rest of the press";
+    EXPECT_TRUE(Engine::Input::IsPressOnScreen());
+
+    // A screen that goes as the finger comes down still takes that press.
+    Engine::Lifetime closer;
+    Engine::Input::onFingerDown.Add(&closer, [](Vec2) { Front().Root().Destroy(); });
+    driver.Tap(centre);
+    EXPECT_EQ(heard, "press drag ");
+    Engine::Input::onFingerDown.RemoveAll(&closer);
+    driver.Tap(centre);
+    EXPECT_EQ(heard, "press drag press drag release ");
+}
+
+TEST_F(Panels, AScreenTakesNoTapUntilItHasSprungIn) {
+    driver.Wait(1);
+    const Ref<PlainPanel> panel = Await(PanelManager::Open<PlainPanel>("B"));
+    const auto* close = panel->Root().GetInChildren<UIHandler::UIButton>(false);
+    driver.Tap(Drive::Driver::ToPixels(close->Root().Position()));
+    driver.Frames(UIHandler::UIButton::ClickFrames);
+    EXPECT_FALSE(panel->IsHiding()) << "a tap as it springs in lands on nothing";
+    driver.Wait(0.3f);
+    driver.Tap(Drive::Driver::ToPixels(close->Root().Position()));
+    EXPECT_TRUE(!panel || panel->IsHiding());
 }
 
 TEST_F(Panels, OverlappingRequestsShareOneOverlayAndAnEarlyHideIsHonoured) {
