@@ -82,6 +82,7 @@ Object& GamePanel::Layout(const HudParts& parts) {
     SalePackBanner::Build(screen, "TopInGame").At(Anchor::TopRight, SaleAt);
 
     const auto bar = Look::Row(screen, 26).At(Anchor::Bottom, {0, 108});
+    actionBar = bar;
     for (const EGameAction action : parts.actions) {
         ActionButton::Build(bar, action);
     }
@@ -132,6 +133,10 @@ void GamePanel::Show() {
 
 void GamePanel::Pause() {
     UI::PanelManager::Open<PausePanel>(UI::Key::PausePanel).Forget();
+}
+
+void GamePanel::ShowActions(bool shown) {
+    SetShown(actionBar, shown);
 }
 
 void GamePanel::SkipRoundAD() {

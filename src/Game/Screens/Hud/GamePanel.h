@@ -30,6 +30,8 @@ public:
 
     void Pause();
     void SkipRoundAD();
+    /// The pause screen puts its offers where the buttons below the board stand, so it hides them while it is up.
+    void ShowActions(bool shown);
 
     void PostInit() override { Instance = this; }
     void OnCreate() override;
@@ -47,6 +49,7 @@ private:
     Task<> OfferRemoveAds(Game::LevelSession session);
     void HideOffers();
 
+    Ref<Object> actionBar;
     Ref<Object> skipRoundBtn;
     Ref<Object> skipRoundAdBtn;
     Ref<Object> removeAdBtn;

@@ -7,6 +7,7 @@
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Sales/FlashSalePlaceHolder.h"
+#include "Game/Screens/Hud/GamePanel.h"
 #include "Game/Screens/Level/ReplayLevelBoosterButton.h"
 #include "Game/StartUp/FullScreenStateTracker.h"
 
@@ -21,7 +22,14 @@ void PauseStateHandler::OnDisable() {
 
 void PausePanel::SetUp() {
     Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    ShowHudActions(false);
     Show();
+}
+
+void PausePanel::ShowHudActions(bool shown) {
+    if (GamePanel* hud = GamePanel::Instance.Get()) {
+        hud->ShowActions(shown);
+    }
 }
 
 void PausePanel::Layout() {
@@ -49,6 +57,7 @@ void PausePanel::Home() {
 }
 
 void PausePanel::Deactive() {
+    ShowHudActions(true);
     Panel::Deactive();
     Messenger::Broadcast<EventKey::OnGamePaused>(false);
 }

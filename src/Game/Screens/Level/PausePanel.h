@@ -21,4 +21,8 @@ public:
     void Home();
 
     void Deactive() override;
+
+private:
+    /// The HUD's buttons below the board would peek out around the offer strip that stands in their place.
+    static void ShowHudActions(bool shown);
 };
