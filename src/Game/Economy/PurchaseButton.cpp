@@ -43,8 +43,7 @@ void PurchaseButton::Purchase() {
 
 Look::Widget<PurchaseButton> PurchaseWithResourceButton::Build(Object& parent, std::string name, EResource resource,
                                                                Vec2 size) {
-    const Look::ButtonWidget widget =
-        Look::PriceButton(parent, std::move(name), {}, "", Look::Tone::Green, size);
+    const Look::ButtonWidget widget = Look::PriceButton(parent, std::move(name), {}, "", Look::Tone::Green, size);
     auto& button = widget.Add<PurchaseWithResourceButton>();
     button.resourceType = resource;
     button.text = widget.label;

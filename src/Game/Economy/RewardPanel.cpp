@@ -53,9 +53,7 @@ void QuickRewardViewPopUp::SetUp(std::vector<Reward> rewards, Ref<Object> target
 }
 
 void QuickRewardViewPopUp::Layout() {
-    Look::BareButton(Look::Overlay(*this), "Close", {})
-        .Stretch()
-        .OnClick(this, &QuickRewardViewPopUp::Close);
+    Look::BareButton(Look::Overlay(*this), "Close", {}).Stretch().OnClick(this, &QuickRewardViewPopUp::Close);
     openSFX = "notice";
     bubble = SpeechBubble::Build(Root());
     pool = RewardPoolHandler::Build(bubble->Body(), {.slotWidth = PreviewSlotWidth, .inWell = false, .wraps = false});

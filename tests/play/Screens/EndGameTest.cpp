@@ -97,8 +97,8 @@ TEST(EndGame, NextTakesATapWhileTheStarsStillComeIn) {
     });
 }
 
-/// A sale that comes up over the win screen takes nothing while it springs in: neither it nor Next behind it acts on
-/// the tap that was meant for Next.
+/// A sale that comes up over the win screen takes no tap while it opens: a tap meant for Next, or one on the sale's
+/// own cross as it springs in, does nothing.
 TEST(EndGame, ASaleThatComesUpOverItTakesNoTapWhileItOpens) {
     Phone().Run([](Driver& game) {
         StartAtHome(game);
@@ -109,11 +109,15 @@ TEST(EndGame, ASaleThatComesUpOverItTakesNoTapWhileItOpens) {
         const Vec2 next = game.FindButton("Next")->pixels.Centre();
         UI::PanelManager::Open<HomeSalePanel>(UI::Key::HomeSalePanel).Forget();
         game.Until([&] { return game.IsOpen("HomeSalePanel"); }, "the sale");
+        const UI::Panel& sale = *UI::PanelManager::Instance->Stack().back();
+        game.Tap(Driver::ToPixels(sale.Root().Find("Close")->Position()));
         game.Tap(next);
         game.Wait(1);
         EXPECT_EQ(continued, 0);
         EXPECT_EQ(game.Screens().back(), "HomeSalePanel");
         EXPECT_EQ(Balance(Coin), 0);
+        game.Tap("Close");
+        game.UntilScreenGone("HomeSalePanel");
     });
 }
 

@@ -52,10 +52,7 @@ void WaitingPanel::Layout() {
     Root().Add<Engine::Canvas>(Look::Order::Waiting);
     backGroundImg = Look::Dimmer(Root());
     Look::Spinner(Root());
-    closeBtn = Look::CloseButton(Root())
-                   .Named("StopWaiting")
-                   .At({0, -260})
-                   .OnClick(this, &WaitingPanel::Deactive);
+    closeBtn = Look::CloseButton(Root()).Named("StopWaiting").At({0, -260}).OnClick(this, &WaitingPanel::Deactive);
 }
 
 void WaitingPanel::SetUp(float backGroundAlpha, int timeout) {
