@@ -1,5 +1,6 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/SaleData.h"
+#include "Game/DataManagement/TimeManager.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Screens/Hud/GamePanel.h"
 #include "Game/Screens/Hud/InGameBlockCounter.h"
@@ -45,6 +46,14 @@ ScreenCase Hurried(std::string name, EGameMode mode) {
 
 const ScreenCases Huds{
     Hurried("GamePanel_Sale", EGameMode::Normal),
+    {"GamePanel_SaleAndEvent",
+     [](Driver& game) {
+         SetConfig("EventOfferPack", "Christmas");
+         SetConfig("GameTheme", "Christmas");
+         SetConfig("EventEndDate", std::to_string(TimeManager::Now().AddDays(2).Ticks()));
+         EnterHurried(game, EGameMode::Normal);
+     },
+     ScreenCase::Never},
     Hurried("GamePanel_HighIQSale", EGameMode::HighIQ),
     Hurried("Adventure_GamePanel_Sale", EGameMode::Adventure),
     Hurried("ReradAro_GamePanel_Sale", EGameMode::ReradAro),
