@@ -49,6 +49,10 @@ TEST(LuckySpin, EachMarkGivesOneSpinThatPaysTheSlotUnderThePointer) {
             const auto* wheel = UI::PanelManager::Instance->Root().GetInChildren<LuckySpinWheel>();
             ASSERT_TRUE(wheel);
             EXPECT_EQ(Prizes() - before, wheel->SlotUnderPointer().rewardPackage.value);
+            for (const Engine::Label* label : wheel->Root().GetAllInChildren<Engine::Label>()) {
+                EXPECT_NEAR(std::remainder(label->Root().Rotation(), 360.0f), 0, 0.5f)
+                    << label->Text() << " stands askew";
+            }
             EXPECT_EQ(Balance(EResource::LuckyWheelTicket), 0);
             game.Back();
             game.UntilScreenGone("LuckySpinPanel");

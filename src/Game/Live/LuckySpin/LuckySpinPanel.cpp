@@ -20,8 +20,14 @@ float AnyWholeAngle() {
 }  // namespace
 
 void LuckySpinSlot::Layout() {
-    iconImg = Look::Icon(Root(), {}, 120).At({0, 250});
-    text = Look::Label(Root(), "", Look::Text::Body, {130, 60}).At({0, 160});
+    prize = Look::Box(Root(), {130, 170}).At({0, 215});
+    iconImg = Look::Icon(*prize, {}, 104).At({0, 30});
+    text = Look::Label(*prize, "", Look::Text::Body, {130, 56}).At({0, -52});
+}
+
+void LuckySpinSlot::OnLateUpdate() {
+    // The prize reads upright in every wedge, however the wheel has turned.
+    prize->SetRotation(0);
 }
 
 void LuckySpinSlot::SetUp(const Reward& reward) {

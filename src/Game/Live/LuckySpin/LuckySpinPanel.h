@@ -13,8 +13,10 @@ public:
 
     void Layout();
     void SetUp(const Reward& reward);
+    void OnLateUpdate() override;
 
 private:
+    Ref<Object> prize;  ///< The icon over its amount.
     Ref<Engine::Label> text;
 };
 
