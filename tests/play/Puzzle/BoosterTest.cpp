@@ -11,6 +11,7 @@
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Hud/ActionButton.h"
+#include "Game/Screens/Hud/GamePanel.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Play.h"
@@ -258,7 +259,16 @@ TEST(Booster, HammeringTheLastBlockOrSkippingTheLastRoundWinsTheLevel) {
         EnterLevel(game, 1);
         Buy(game, EGameAction::Hammer);
         game.Wait(0.6f);
-        TapOn(game, *Map().blocks[0]);
+        game.Tap(Driver::ToPixels(Map().blocks[0]->Root().Position()));
+        bool hudCameBack = false;
+        game.Until(
+            [&] {
+                const GamePanel* hud = GamePanel::Instance.Get();
+                hudCameBack = hudCameBack || (hud && hud->Root().IsActive() && !hud->IsHiding());
+                return game.IsOpen("EndGamePanel");
+            },
+            "the end screen");
+        EXPECT_FALSE(hudCameBack);
         game.UntilScreen("EndGamePanel");
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_THAT(game.Screens(), ElementsAre("EndGamePanel"));

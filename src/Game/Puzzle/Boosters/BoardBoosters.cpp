@@ -18,6 +18,7 @@
 #include "Game/Puzzle/Boosters/PickPanels.h"
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
+#include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Puzzle/Flow/TimeHandler.h"
 #include "Game/Screens/Hud/GamePanel.h"
 
@@ -32,21 +33,25 @@ constexpr float StrikeSeconds = 0.8f;
 /// Keeps the tap that bought the hammer from also picking a block.
 constexpr float HammerReadySeconds = 0.5f;
 
-/// Stops the countdown and hides the HUD, until the guard goes.
+/// Stops the countdown and hides the HUD, until the guard goes. The HUD stays away when the strike has lost the round,
+/// or won the level's last one: the end screens follow, and it would only flash up before them.
 ScopeGuard InterruptRound(Ref<GameController> level) {
     const Ref<LevelTimerHandler> timer = level->LevelTimer();
     const Ref<GamePanel> hud = GamePanel::Instance;
+    // Known now, as winning the level moves the session on to the next one.
+    const bool isLastRound = Rounds::IsLast(*level->Session);
     if (timer) {
         timer->Pause();
     }
     if (hud) {
         hud->HideNoDestroy();
     }
-    return ScopeGuard([level, timer, hud] {
+    return ScopeGuard([level, timer, hud, isLastRound] {
         if (timer) {
             timer->Continue();
         }
-        if (hud && level && !level->isLost) {
+        const bool endsLevel = level && level->isFinished && (level->isLost || isLastRound);
+        if (hud && level && !endsLevel) {
             hud->Show();
         }
     });
