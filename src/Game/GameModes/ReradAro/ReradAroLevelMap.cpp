@@ -18,6 +18,8 @@ using Level::ReradAroLevelMapSO;
 
 constexpr Vec2 TraysAt{0, 2.95f};
 constexpr float TraysHeight = 1.8f;
+/// The posts at the board's edges that the trays pass under, on their way in and out.
+constexpr Vec2 GateSize{0.44f, 1.34f};
 /// Behind the reserve holes.
 constexpr Engine::Rect Rail{{-2.35f, 1.62f}, {2.35f, 2.32f}};
 
@@ -68,11 +70,19 @@ void ReradAroLevelMap::Layout() {
     AddBoard();
     Root().AddChild("Rail").At(Rail.Centre()).Add<Engine::SpriteRenderer>("colours/rail", Look::Order::Board + 1).size =
         Rail.Size();
+    const float edge = Tormelk::Config::BoardArea.Size().x / 2;
     Object& trays = Root().AddChild("Trays").At(TraysAt);
-    // The queue reaches out to the left: what lies beyond the board is cut off at its edge.
-    trays.sizeDelta = {Tormelk::Config::BoardArea.Size().x, TraysHeight};
+    // The queue reaches out to the left: what lies beyond the board is cut off at its edge, under a gate.
+    trays.sizeDelta = {2 * edge, TraysHeight};
     trays.clipsChildren = true;
     trayHandler = trays.Add<TrayHandler>();
+    for (const float side : {-1.0f, 1.0f}) {
+        Root()
+            .AddChild("Gate")
+            .At(TraysAt + Vec2{side * edge, 0})
+            .Add<Engine::SpriteRenderer>("colours/gate", BoardOrder::UnderBlocks + 1)
+            .size = GateSize;
+    }
 }
 
 Task<> ReradAroLevelMap::CreateFromData(Asset<ReradAroLevelMapSO> map) {
