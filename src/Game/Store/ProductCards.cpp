@@ -58,7 +58,7 @@ class Strike final : public Component {
 public:
     void OnLateUpdate() override {
         auto& label = Root().Parent()->Require<Engine::Label>();
-        Root().Sized({label.Text().empty() ? 0 : label.TextSize().x, 5});
+        Root().Sized({label.Text().empty() ? 0 : label.TextSize().x, 6});
     }
 };
 
@@ -98,11 +98,13 @@ void Bundle(Object& parent, const ShopContent::Offer& offer) {
     button.Add<ActiveMark>(*button).Layout();
     button->rewards = RewardPoolHandler::Build(card, {.width = 650, .slotWidth = 130, .wraps = false})
                           .At(Anchor::TopRight, {-357, -130});
-    button->titleText = Look::LeftLabel(card, "", Text::Heading, {440, 70}).At(Anchor::BottomLeft, {260, 134});
+    button->titleText = Look::LeftLabel(card, "", Text::Heading, {400, 70}).At(Anchor::BottomLeft, {240, 134});
     button->descriptionText = Look::LeftLabel(card, "", Text::Small, {610, 50}).At(Anchor::BottomLeft, {345, 78});
-    button->originPriceText = Look::Label(card, "", Text::Small, {170, 50}).At(Anchor::BottomRight, {-424, 132});
+    // Wide enough for the dearest old price at its full size, so that it never shrinks towards the floor.
+    button->originPriceText = Look::Label(card, "", Text::Small, {200, 56}).At(Anchor::BottomRight, {-440, 134});
     button->saleRateBanner = SaleRateBanner::Build(card).At(Anchor::TopLeft, {56, -56});
-    const auto line = Look::Picture(button->originPriceText->Root(), Sprite::White(), {}).Rotated(6);
+    // Level, so that it runs through the middle of every digit.
+    const auto line = Look::Picture(button->originPriceText->Root(), Sprite::White(), {});
     line->fit = Engine::Image::Fit::Stretch;
     line->color = Look::PaletteOf(Look::Tone::Red).bottom;
     line.Add<Strike>();
