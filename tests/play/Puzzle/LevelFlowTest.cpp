@@ -1,9 +1,13 @@
+#include "Engine/Graphics/Visual.h"
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Developer/DebugConsoleOptions.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/SceneLoader/Transitioner.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Puzzle/Board/Block.h"
+#include "Game/Puzzle/Board/BoardMap.h"
 #include "Game/Puzzle/Board/LevelMap.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Flow/Controller.h"
@@ -491,5 +495,57 @@ const ScreenCases screens{
      },
      "Decline"},
 };
+
+bool IsWithin(const Object& object, const Object& root) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The piece of the running board that is drawn over the HUD, if any.
+std::optional<std::string> PieceOverHud() {
+    const std::vector<UI::Panel*> screens = PanelManager::Instance->Stack();
+    const auto hud = std::ranges::find_if(
+        screens, [](const UI::Panel* screen) { return screen->Root().name.ends_with("GamePanel"); });
+    const Ref<Game::Level::LevelMap> board = RunningLevel().LevelSpawner().CurrentLevelMap();
+    if (hud == screens.end() || !board) {
+        return {};
+    }
+    bool isPastHud = false;
+    for (const Engine::Placed& placed : Engine::CollectVisuals()) {
+        const Object& owner = placed.visual->Root();
+        isPastHud = isPastHud || IsWithin(owner, (*hud)->Root());
+        if (isPastHud && IsWithin(owner, board->Root())) {
+            return owner.name;
+        }
+    }
+    return {};
+}
+
+TEST(LevelFlow, EveryModeDrawsItsBoardUnderTheHud) {
+    for (const char* mode : {"Normal", "HighIQ", "ReradAro", "ScrewColor", "DailyChallenge", "OneLine", "Adventure"}) {
+        Phone().Run([mode](Driver& game) {
+            StartAtLevel(game, 20);
+            DebugConsoleOptions::Use("TestGameMode", mode);
+            DebugConsoleOptions::Use("TestLevel", "3");
+            DebugConsoleOptions::Use("PlayTestLevel", "");
+            game.Until(
+                [mode] {
+                    return Game::Controller::IsGameLoaded() && EnumName(RunningLevel().Session->GameMode) == mode;
+                },
+                mode);
+            UntilRoundStarts(game);
+            // Through every swing and fall of the round.
+            std::optional<std::string> over;
+            game.afterFrame = [&over] { over = over ? over : PieceOverHud(); };
+            WinRound(game);
+            game.afterFrame = {};
+            EXPECT_EQ(over, std::nullopt) << mode;
+        });
+    }
+}
 
 }  // namespace
