@@ -11,6 +11,7 @@
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Bolt.h"
 #include "Game/Puzzle/Board/CameraController.h"
+#include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
@@ -300,6 +301,27 @@ TEST(Adventure, TwoKeysOfOneStageOpenOneStage) {
         EXPECT_EQ(Map().currentZone, 1);
         EXPECT_EQ(Map().totalCollectedKey, 2);
         EXPECT_FALSE(RunningLevel().isFinished);
+    });
+}
+
+TEST(Adventure, ATimeBombTicksOnlyOnceItsZoneHasOpened) {
+    Phone().Run([](Driver& game) {
+        using Game::Level::LevelMapSO;
+        Assets::Register<LevelMapSO>(LevelMapSO::Address("Starfish"), [] {
+            Json board = Engine::ReadJson(Engine::AssetPath("levels/adventure/boards/Starfish.json"));
+            board["blocks"][0]["objects"] = Json::parse(R"([{"type": "TimeBomb", "at": [0, 0.2], "Time": 2}])");
+            return LevelMapSO::Parse(board, "Starfish");
+        });
+        EnterArea(game, 0);
+        game.UntilScreen("SpecialObjectTutPanel");
+        ASSERT_TRUE(Drive::CloseHelp(game));
+        game.Wait(5);
+        EXPECT_FALSE(RunningLevel().isFinished) << "the bomb ticked under its veil";
+        Uncover(0);
+        game.UntilScreen("AdventureKeyPanel");
+        game.Tap("Continue");
+        game.UntilEvent("OnZoneUnlocked");
+        game.Until([] { return RunningLevel().isLost; }, "the bomb to go off", 5);
     });
 }
 

@@ -1,10 +1,12 @@
 #include "Driver/Board.h"
+#include "Game/Database/Table.h"
 #include "Levels/Checks.h"
 #include "Levels/ColourBoards.h"
 #include "Levels/Figures.h"
 #include "Levels/Isolated.h"
 #include "Levels/Players.h"
 #include "Levels/Trays.h"
+#include "Levels/Workbench.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
@@ -142,6 +144,30 @@ void DrawSheet(const Files& files, const std::string& picture) {
     Platform::SavePng(sheet, picture);
 }
 
+/// The mean `PassRate` of each ten main levels in the table, as the table in docs/levels.md shows it.
+std::string PassRatesByTen() {
+    constexpr int LevelsPerColumn = 10;
+    return Isolated([] {
+        Drive::Driver game(Workbench::BlankGame({1080, 1920}), Workbench::StartWithoutSaves);
+        Workbench::GoHome(game);
+        const std::vector<Database::Row>& rows = Database::Table::Open(Database::ETable::NormalLevel).Rows();
+        std::string levels = "| levels |";
+        std::string rule = "|---|";
+        std::string rates = "| careless wins, % |";
+        for (std::size_t first = 0; first < rows.size(); first += LevelsPerColumn) {
+            const std::size_t end = std::min(rows.size(), first + LevelsPerColumn);
+            float sum = 0;
+            for (std::size_t row = first; row < end; ++row) {
+                sum += rows[row].Float("PassRate");
+            }
+            levels += fmt::format(" {}-{} |", first + 1, end);
+            rule += "---|";
+            rates += fmt::format(" {:.0f} |", sum / static_cast<float>(end - first));
+        }
+        return fmt::format("{}\n{}\n{}\n", levels, rule, rates);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,9 +190,15 @@ int main(int argc, char** argv) {
     rate->add_option("--rounds", rounds)->check(CLI::PositiveNumber)->capture_default_str();
     CLI::App* sheet = command("sheet", "Draw a contact sheet");
     sheet->add_option("--to", picture, "A PNG file")->required();
+    const CLI::App* passRates =
+        commandLine.add_subcommand("passrates", "Print the mean PassRate of each ten main levels, as docs/levels.md");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        if (*passRates) {
+            fmt::print("{}", PassRatesByTen());
+            return EXIT_SUCCESS;
+        }
         if (!*sheet && Figures::IsFigure(files.front())) {
             return !Figures::Run(*check ? "check" : *solve ? "solve" : "rate", files, rounds);
         }

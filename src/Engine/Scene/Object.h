@@ -26,6 +26,17 @@ struct Insets {
     static constexpr Insets All(float value) { return {value, value, value, value}; }
 };
 
+/// Whether a component keeps `Component`'s empty step, so that the frame need not call it.
+namespace InheritsStep {
+using Empty = void (Component::*)();
+template <class T>
+concept FixedUpdate = requires { requires std::same_as<decltype(&T::OnFixedUpdate), Empty>; };
+template <class T>
+concept Update = requires { requires std::same_as<decltype(&T::OnUpdate), Empty>; };
+template <class T>
+concept LateUpdate = requires { requires std::same_as<decltype(&T::OnLateUpdate), Empty>; };
+}  // namespace InheritsStep
+
 /// A named node of the scene tree, with components and children. Board pieces and screen elements are the same kind
 /// of thing in the same world: an object is a rectangle anchored in its parent's, and a board piece's has no size.
 ///
@@ -81,106 +92,95 @@ public:
     // Components.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        using Inherited = void (Component::*)();
         const auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        Attach(component, {!requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
+        Attach(component, {!InheritsStep::FixedUpdate<T>, !InheritsStep::Update<T>, !InheritsStep::LateUpdate<T>});
+        return *component;
     }
-    , !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; }});
-return *component;
-}  // namespace Engine
-template <class T>
-T* Get() const {
-    for (const auto& component : components) {
-        if (T* found = dynamic_cast<T*>(component.get())) {
-            return found;
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components) {
+            if (T* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
         }
+        return nullptr;
     }
-    return nullptr;
-}
-/// Like `Get`, but throws when there is none.
-template <class T>
-T& Require() const {
-    T* found = Get<T>();
-    if (!found) {
-        Fail("'{}' has no {}", name, ShortName(typeid(T)));
-    }
-    return *found;
-}
-/// On this or the nearest object above.
-template <class T>
-T* GetInParents() const {
-    T* found = Get<T>();
-    return found || !parent ? found : parent->GetInParents<T>();
-}
-/// On this and below, in tree order. Without `includeInactive`, children that are switched off are left out.
-template <class T>
-std::vector<T*> GetAllInChildren(bool includeInactive = true) const {
-    std::vector<T*> all;
-    for (Component* component : ComponentsInTree(includeInactive)) {
-        if (T* found = dynamic_cast<T*>(component)) {
-            all.push_back(found);
+    /// Like `Get`, but throws when there is none.
+    template <class T>
+    T& Require() const {
+        T* found = Get<T>();
+        if (!found) {
+            Fail("'{}' has no {}", name, ShortName(typeid(T)));
         }
+        return *found;
     }
-    return all;
-}
-template <class T>
-T* GetInChildren(bool includeInactive = true) const {
-    const std::vector<T*> all = GetAllInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
-}
-const std::vector<std::shared_ptr<Component>>& Components() const {
-    return components;
-}
+    /// On this or the nearest object above.
+    template <class T>
+    T* GetInParents() const {
+        T* found = Get<T>();
+        return found || !parent ? found : parent->GetInParents<T>();
+    }
+    /// On this and below, in tree order. Without `includeInactive`, children that are switched off are left out.
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = true) const {
+        std::vector<T*> all;
+        for (Component* component : ComponentsInTree(includeInactive)) {
+            if (T* found = dynamic_cast<T*>(component)) {
+                all.push_back(found);
+            }
+        }
+        return all;
+    }
+    template <class T>
+    T* GetInChildren(bool includeInactive = true) const {
+        const std::vector<T*> all = GetAllInChildren<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
 
-// Placing, for layouts. Each returns this object.
-Object& At(Vec2 position);
-/// Puts the centre at an offset from a point of the parent.
-Object& At(Vec2 anchor, Vec2 offset);
-Object& Sized(Vec2 size);
-/// Fills the parent.
-Object& Stretch(Insets insets = {});
+    // Placing, for layouts. Each returns this object.
+    Object& At(Vec2 position);
+    /// Puts the centre at an offset from a point of the parent.
+    Object& At(Vec2 anchor, Vec2 offset);
+    Object& Sized(Vec2 size);
+    /// Fills the parent.
+    Object& Stretch(Insets insets = {});
 
-// Geometry.
-Vec2 Size() const;
-/// In this object's own units, around its pivot.
-Rect LocalRect() const;
-Rect LocalRect(const Rect& parentRect) const;
-Affine LocalMatrix(const Rect& parentRect) const;
-Affine WorldMatrix() const;
-Rect WorldBounds() const {
-    return WorldMatrix().Bounds(LocalRect());
-}
-/// The pivot in world units, on the board or on a screen alike.
-Vec2 Position() const {
-    return WorldMatrix().origin;
-}
-void SetPosition(Vec2 world);
-float Rotation() const;
-void SetRotation(float worldDegrees);
+    // Geometry.
+    Vec2 Size() const;
+    /// In this object's own units, around its pivot.
+    Rect LocalRect() const;
+    Rect LocalRect(const Rect& parentRect) const;
+    Affine LocalMatrix(const Rect& parentRect) const;
+    Affine WorldMatrix() const;
+    Rect WorldBounds() const { return WorldMatrix().Bounds(LocalRect()); }
+    /// The pivot in world units, on the board or on a screen alike.
+    Vec2 Position() const { return WorldMatrix().origin; }
+    void SetPosition(Vec2 world);
+    float Rotation() const;
+    void SetRotation(float worldDegrees);
 
 private:
-friend class Component;
-friend class Scenes;
+    friend class Component;
+    friend class Scenes;
 
-void ThrowIfDestroyed() const;
-void Attach(std::shared_ptr<Component> component, std::array<bool, 3> hasStep);
-void Detach(Component& component);
-std::shared_ptr<Object> LeaveParent();
-std::vector<Component*> ComponentsInTree(bool includeInactive) const;
-/// Works out what is active below here, then runs the steps that this makes due.
-void Refresh();
-bool UpdateActiveFlags();
-void EndLives();
+    void ThrowIfDestroyed() const;
+    void Attach(std::shared_ptr<Component> component, std::array<bool, 3> hasStep);
+    void Detach(Component& component);
+    std::shared_ptr<Object> LeaveParent();
+    std::vector<Component*> ComponentsInTree(bool includeInactive) const;
+    /// Works out what is active below here, then runs the steps that this makes due.
+    void Refresh();
+    bool UpdateActiveFlags();
+    void EndLives();
 
-Object* parent = nullptr;
-std::vector<std::shared_ptr<Object>> children;
-std::vector<std::shared_ptr<Component>> components;
-bool activeSelf = true;
-bool active = false;
-bool held = false;  ///< Being built, or a scene that waits for its turn.
-bool dying = false;
-}
-;
+    Object* parent = nullptr;
+    std::vector<std::shared_ptr<Object>> children;
+    std::vector<std::shared_ptr<Component>> components;
+    bool activeSelf = true;
+    bool active = false;
+    bool held = false;  ///< Being built, or a scene that waits for its turn.
+    bool dying = false;
+};
 
 }  // namespace Engine

@@ -161,13 +161,6 @@ public:
         state->value.emplace(std::forward<Value>(value)...);
         std::shared_ptr(state)->Finish();
     }
-    void SetFailure(std::exception_ptr failure) {
-        if (IsDone()) {
-            return;
-        }
-        state->SetException(std::move(failure));
-        std::shared_ptr(state)->Finish();
-    }
     void Cancel() { std::shared_ptr(state)->Cancel(); }
 
 private:

@@ -22,7 +22,6 @@ public:
     double TotalSeconds() const { return static_cast<double>(ticks) / Platform::TicksPerSecond; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalMinutes() / 60; }
-    double TotalDays() const { return TotalHours() / 24; }
 
     // The whole parts, as a clock shows them.
     int Days() const { return static_cast<int>(WholeSeconds() / 86400); }

@@ -46,4 +46,17 @@ TEST(Taps, LiftDropSwapRefuseAndMove) {
     });
 }
 
+TEST(Collection, EachCollectedBlockIsCountedOnTheHud) {
+    Phone().Run([](Drive::Driver& game) {
+        TestBoard board(game, R"({"holes": {"1": [-1.5, 3], "2": [-0.5, 3]},
+            "bolts": {"a": [-1.8, 0], "b": [0, 0], "c": [1.8, 0]},
+            "blocks": [{"layer": 0, "shape": "Disc", "at": "a"}, {"layer": 1, "shape": "Disc", "at": "b"},
+                       {"layer": 2, "shape": "Disc", "at": "c"}]})");
+        ASSERT_TRUE(board.Move("a", "1"));
+        game.Until([&] { return game.Shows("+1"); }, "the first block's token");
+        ASSERT_TRUE(board.Move("b", "2"));
+        game.Until([&] { return game.Shows("+2"); }, "the second block's token");
+    });
+}
+
 }  // namespace

@@ -37,17 +37,6 @@ public:
     T& Get(int prefabIndex = 0) {
         return Get(prefabIndex).Root().template Require<T>();
     }
-    /// The `T` of each row that is handed out and has one, in order.
-    template <std::derived_from<Component> T>
-    std::vector<T*> Taken() const {
-        std::vector<T*> rows;
-        for (const Ref<PoolComponent>& row : busyPool) {
-            if (T* found = row ? row->Root().template Get<T>() : nullptr) {
-                rows.push_back(found);
-            }
-        }
-        return rows;
-    }
     void Release(PoolComponent& row);
     /// Destroys all rows.
     void Clear();

@@ -66,6 +66,9 @@ void Register() {
     UI::RegisterScreen<AdventureModePanel>(UI::Key::AdventureModePanel);
     UI::RegisterScreen<AdventureNewLevelPanel>(UI::Key::AdventureNewLevelPanel);
     UI::RegisterScreen<AdventureEndGamePanel>(UI::Key::AdventureEndGamePanel);
+    using UI::Group::ObjectActiveHandler;
+    ObjectActiveHandler::stateChecks[ObjectActiveHandler::GroupType::AdventureButton] =
+        std::make_shared<UI::Group::StateCheckAdventureEndGame>();
     HomePanel::AddButton<AdventureFunctionButton>(HomePanel::Side::Right, 20,
                                                   {.name = "Adventure",
                                                    .icon = "adventure/icon",

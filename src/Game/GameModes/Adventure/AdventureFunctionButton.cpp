@@ -6,7 +6,10 @@
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/Look/Basics.h"
 #include "Game/Puzzle/Flow/Controller.h"
-#include "Game/Screens/Common/ObjectActiveHandler.h"
+
+Task<int> UI::Group::StateCheckAdventureEndGame::CheckState() {
+    co_return (co_await Game::ChallengeModeProgressHandler::GetProgress(Game::EGameMode::Adventure)).isLocked ? 1 : 0;
+}
 
 Look::ButtonWidget AdventureFunctionButton::AddToWinCard(Object& card) {
     using namespace Game::Adventure;

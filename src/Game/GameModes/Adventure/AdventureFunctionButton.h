@@ -1,6 +1,17 @@
 #pragma once
 
+#include "Game/Screens/Common/ObjectActiveHandler.h"
 #include "Game/Screens/Home/GameFunctionButton.h"
+
+namespace UI::Group {
+
+/// 1 once every opened adventure level has been played, and 0 before.
+class StateCheckAdventureEndGame final : public IStateHandler {
+public:
+    Task<int> CheckState() override;
+};
+
+}  // namespace UI::Group
 
 /// Leads into the next area. It is locked while every opened area has been played.
 class AdventureFunctionButton final : public GameFunctionButton {

@@ -21,4 +21,7 @@ void Race::Register() {
                                            .unlockLevel = RaceHandler::levelUnlock,
                                            .notice = SmartRaceReady | SmartRaceFinish});
     Scenes::Place(SceneKey::MENU, "Race", [](Object& root) { root.Add<RaceHandler>(); });
+    using UI::Group::ObjectActiveHandler;
+    ObjectActiveHandler::stateChecks[ObjectActiveHandler::GroupType::SmartRace] =
+        std::make_shared<UI::Group::StateCheckSmartRace>();
 }

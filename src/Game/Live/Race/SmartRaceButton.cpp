@@ -3,6 +3,7 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/RaceData.h"
 #include "Game/Frameworks/GameConfig/ABTestObjectActiveHandler.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -11,7 +12,6 @@
 #include "Game/Live/Race/SmartRaceProgressPanel.h"
 #include "Game/Live/Race/SmartRaceStartPanel.h"
 #include "Game/Screens/Common/Notices.h"
-#include "Game/Screens/Common/ObjectActiveHandler.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 
@@ -31,6 +31,13 @@ State StateOf(const DataManagement::RaceData& race) {
 }
 
 }  // namespace
+
+Task<int> UI::Group::StateCheckSmartRace::CheckState() {
+    const DataManagement::RaceData& race = PlayerSave().raceData;
+    const bool isAvailable = race.IsLastRaceDone || race.GetState() != DataManagement::ERaceState::Lock;
+    const bool isUnlocked = Game::GlobalProperty::CurrentMainLevel() >= RaceHandler::levelUnlock.GetInt();
+    co_return RaceHandler::smartRaceEnable.GetBool() && isAvailable&& isUnlocked ? 0 : 1;
+}
 
 void SmartRaceButton::AddToWinCard(Object& card) {
     using UI::Group::ObjectActiveHandler;

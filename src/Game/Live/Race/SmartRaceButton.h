@@ -1,6 +1,17 @@
 #pragma once
 
+#include "Game/Screens/Common/ObjectActiveHandler.h"
 #include "Game/Screens/Home/GameFunctionButton.h"
+
+namespace UI::Group {
+
+/// 0 while there is a race to join, run or claim, and 1 otherwise.
+class StateCheckSmartRace final : public IStateHandler {
+public:
+    Task<int> CheckState() override;
+};
+
+}  // namespace UI::Group
 
 /// Says how the day's race stands, and leads to its invitation, its track or its result.
 class SmartRaceButton final : public GameFunctionButton {

@@ -3,12 +3,8 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 
 #include "Game/Frameworks/Pool/Effect.h"
-#include "Game/Frameworks/Pool/GameObjectSpawner.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/Config.h"
-#include "Game/Puzzle/Effects/ResourceToken.h"
-#include "Game/Screens/Hud/GamePanel.h"
-#include "Game/Screens/Hud/InGameBlockCounter.h"
 
 namespace {
 using Game::Tormelk::Config::CollectorArea;
@@ -16,23 +12,6 @@ using Game::Tormelk::Config::CollectorArea;
 constexpr float EffectGapSeconds = 0.5f;
 /// Further below the zone than any rope is long.
 constexpr float OutOfPlayDepth = 20;
-
-Task<> FlyToCounter(Vec2 from) {
-    const Ref<InGameBlockCounter> counter =
-        GamePanel::Instance ? GamePanel::Instance->Root().GetInChildren<InGameBlockCounter>() : nullptr;
-    const auto count = [counter] {
-        if (counter) {
-            counter->AddBlock();
-        }
-    };
-    if (!counter || !counter->IsRunning()) {
-        count();
-        co_return;
-    }
-    const auto token = co_await Engine::WithCancellation(Game::Pool::Take<ResourceToken>(BlockCollector::MaterialToken),
-                                                         counter->WhileAlive());
-    token->Spawn(from, counter->holder, count);
-}
 
 }  // namespace
 
@@ -64,7 +43,7 @@ void BlockCollector::Celebrate(Vec2 position) {
         time = Time::Now();
         Game::Effect::Play(BlockCollectEffect, position);
     }
-    FlyToCounter({position.x, Root().Position().y}).Forget();
+    onCollected({position.x, Root().Position().y});
 }
 
 void BlockCollector::OnUpdate() {

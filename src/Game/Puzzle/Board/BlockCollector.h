@@ -11,6 +11,9 @@ public:
     static constexpr auto BlockCollectEffect = "BlockCollectedEffect";
     static constexpr auto MaterialToken = "BlockToken";
 
+    /// Raised for each block collected, with the point below it from which its token flies to the count on screen.
+    static inline Event<Vec2> onCollected;
+
     bool willStopBlock = false;  ///< It freezes blocks instead.
 
     void Layout();

@@ -6,9 +6,6 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Game/GameModes/ChallengeModeProgress.h"
-#include "Game/GameModes/Packs/ChallengeEndGamePanel.h"
-#include "Game/GameModes/Packs/ChallengeModePanel.h"
 #include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/CameraController.h"
 #include "Game/Puzzle/Board/LevelMap.h"
@@ -16,6 +13,7 @@
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
+#include "Game/Puzzle/Flow/PackScreens.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Screens/Hud/GamePanel.h"
 #include "Game/Screens/Level/LosePanel.h"
@@ -143,17 +141,7 @@ void ChallengeGameController::GrantReward() {
 }
 
 Task<> ChallengeGameController::ShowEndGame() {
-    const auto progress =
-        co_await Engine::WithCancellation(ChallengeModeProgressHandler::GetProgress(Session->GameMode), WhileAlive());
-    const auto screen = co_await PanelManager::Open<ChallengeEndGamePanel>(UI::Key::ChallengeEndGamePanel, *Session,
-                                                                           Stars, LevelRewards(), PackRewards());
-    screen->onNext = [self = Ref(this), isLocked = progress.isNextPackLocked] {
-        if (isLocked) {
-            ChallengeModePanel::OpenAtHome({});
-        } else if (self) {
-            self->ContinueNextLevel().Forget();
-        }
-    };
+    co_await IPackScreens::Instance->ShowEndGame(this, LevelRewards(), PackRewards());
 }
 
 void ChallengeGameController::SaveProgress() {
@@ -255,7 +243,7 @@ Task<bool> ChallengeGameController::ChoosesRandomLevels() {
         co_return true;
     }
     if (action == ModeEndPanel::ChallengeAction && ConfigValue("NewChallenge_Enable").GetBool()) {
-        ChallengeModePanel::OpenAtHome("ModeEndPanel");
+        IPackScreens::Instance->OpenListAtHome("ModeEndPanel");
     } else {
         Controller::LoadMenuScene().Forget();
     }

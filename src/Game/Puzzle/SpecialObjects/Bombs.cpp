@@ -4,7 +4,6 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Pool/Effect.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Game/GameModes/Adventure/LevelZone.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/LevelMap.h"
@@ -152,8 +151,10 @@ void TimeBomb::Listen() {
             StartTimer();
         }
     });
-    Messenger::AddListener<EventKey::OnZoneUnlocked>(this, [this](Game::Level::LevelZone& zone) {
-        if (levelMap == &zone) {
+    // The zone that has just opened is its own when its own is no longer locked: a bomb in a zone that opened before
+    // has started already, and starting again changes nothing.
+    Messenger::AddListener<EventKey::OnZoneUnlocked>(this, [this](Game::Level::LevelZone&) {
+        if (levelMap && !levelMap->IsLocked()) {
             StartTimer();
         }
     });

@@ -2,6 +2,8 @@
 
 #include "Game/Prelude.h"
 
+#include <map>
+
 namespace UI::Group {
 
 struct GroupButton {
@@ -17,22 +19,14 @@ public:
     virtual Task<int> CheckState() = 0;
 };
 
-/// 0 while there is a race to join, run or claim, and 1 otherwise.
-class StateCheckSmartRace final : public IStateHandler {
-public:
-    Task<int> CheckState() override;
-};
-
-/// 1 once every opened adventure level has been played, and 0 before.
-class StateCheckAdventureEndGame final : public IStateHandler {
-public:
-    Task<int> CheckState() override;
-};
-
 /// Shows one of its groups, or none, chosen anew each time it is enabled.
 class ObjectActiveHandler final : public Component {
 public:
     enum class GroupType { SmartRace, AdventureButton };
+
+    /// The check of each type, which the feature that owns it gives when it registers. A type without one shows its
+    /// first group.
+    static inline std::map<GroupType, std::shared_ptr<IStateHandler>> stateChecks;
 
     ObjectActiveHandler(GroupType type, std::vector<GroupButton> groups) : groupType(type), group(std::move(groups)) {}
 

@@ -1,7 +1,10 @@
 #include "Game/Screens/Hud/InGameBlockCounter.h"
 
+#include "Game/Frameworks/Pool/GameObjectSpawner.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Look/Look.h"
+#include "Game/Puzzle/Board/BlockCollector.h"
+#include "Game/Puzzle/Effects/ResourceToken.h"
 
 namespace {
 constexpr float ShownSeconds = 3;
@@ -19,6 +22,21 @@ void InGameBlockCounter::Layout() {
     holder = pill;
     countText = pill.label;
     Root().alpha = 0;
+    BlockCollector::onCollected.Add(this, &InGameBlockCounter::Collect);
+}
+
+Task<> InGameBlockCounter::Collect(Vec2 from) {
+    if (!IsRunning()) {
+        AddBlock();
+        co_return;
+    }
+    const auto token =
+        co_await Engine::WithCancellation(Game::Pool::Take<ResourceToken>(BlockCollector::MaterialToken), WhileAlive());
+    token->Spawn(from, holder, [counter = Ref(this)] {
+        if (counter) {
+            counter->AddBlock();
+        }
+    });
 }
 
 void InGameBlockCounter::AddBlock() {

@@ -14,6 +14,10 @@ public:
     void OnUpdate() override;
 
 private:
+    /// Flies the token of a block collected below `from` here, and counts the block when it arrives; at once while
+    /// this is hidden.
+    Task<> Collect(Vec2 from);
+
     Ref<Engine::Label> countText;
     int total = 0;
     double shakeTime = 0;

@@ -1,3 +1,4 @@
+#include "Game/Frameworks/Utilities/ConstantDataSO.h"
 #include "Game/Frameworks/Utilities/UpdateSlicer.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "support/Stage.h"
@@ -20,6 +21,19 @@ TEST_F(Utilities, TimesAndLevelNumbersArePadded) {
     EXPECT_EQ(ScriptExtension::ConvertToLevelFormat(5, 3), "005");
     EXPECT_EQ(ScriptExtension::ConvertToLevelFormat(1234, 3), "1234");
     EXPECT_EQ(ScriptExtension::ConvertToLevelFormat(0, 3), "0000");
+}
+
+TEST_F(Utilities, AConstantIsKeptOncePerId) {
+    ConstantDataSO constants;
+    constants.Add({.ID = "Gift", .Key = "", .Comment = "first"});
+    constants.Add({.ID = "Spin", .Key = "LuckySpin", .Comment = ""});
+    constants.Add({.ID = "Gift", .Key = "", .Comment = "second"});
+    ASSERT_EQ(constants.variables.size(), 2);
+    EXPECT_EQ(constants.Get("Gift").Comment, "second");
+    EXPECT_EQ(constants.Get("Gift").GetKey(), "Gift");
+    EXPECT_EQ(constants.Get("Spin").GetKey(), "LuckySpin");
+    EXPECT_FALSE(constants.Contains({.ID = "Race", .Key = "", .Comment = ""}));
+    EXPECT_TRUE(constants.Get("Race").ID.empty());
 }
 
 TEST_F(Utilities, ASlicedMemberRunsOneFrameInFour) {
