@@ -404,6 +404,20 @@ TEST(LevelFlow, ABoardWithANumberThatNoBoardCanUseLeadsHomeWithANoticeAndNamesIt
     });
 }
 
+TEST(LevelFlow, ANewPlayerWhoseFirstLevelFailsToLoadStaysHome) {
+    Phone().Run([](Driver& game) {
+        using Game::Level::LevelMapSO;
+        const std::string room = Game::Rounds::Room({}, 0).map;
+        Assets::Register<LevelMapSO>(LevelMapSO::Address(room),
+                                     []() -> std::shared_ptr<LevelMapSO> { Fail("unreadable"); });
+        game.UntilScreen("QuickNoticePopUp");
+        game.Wait(5);
+        EXPECT_TRUE(game.IsOpen("HomePanel"));
+        EXPECT_FALSE(Game::Controller::IsGameLoaded());
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("unreadable")));
+    });
+}
+
 TEST(LevelFlow, AfterTheLastLevelOnlyRandomGoesOnAndItSavesNoProgress) {
     Phone().Run([](Driver& game) {
         FinishLastLevel(game);
