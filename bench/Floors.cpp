@@ -16,11 +16,27 @@ b2Vec2 ToBox(Vec2 point) {
     return {point.x, point.y};
 }
 
-void AddFixtures(b2Body& body, const Engine::Shape& shape, b2Filter filter) {
+/// Lets blocks meet only within their depth layer, as the game does at any depth, and lets every block meet the bolts.
+class SameLayer final : public b2ContactFilter {
+public:
+    /// A fixture's user data: its block's depth layer plus one, or 0 for a bolt.
+    static b2FixtureUserData Of(std::optional<int> layer) {
+        b2FixtureUserData data;
+        data.pointer = layer ? static_cast<std::uintptr_t>(*layer) + 1 : 0;
+        return data;
+    }
+
+    bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
+        const std::uintptr_t one = first->GetUserData().pointer, other = second->GetUserData().pointer;
+        return one == 0 || other == 0 || one == other;
+    }
+};
+
+void AddFixtures(b2Body& body, const Engine::Shape& shape, std::optional<int> layer) {
     b2FixtureDef fixture;
     fixture.density = Config::BlockMass / shape.Area();
     fixture.friction = Config::SurfaceFriction;
-    fixture.filter = filter;
+    fixture.userData = SameLayer::Of(layer);
     for (const auto& [radius, centre] : shape.circles) {
         b2CircleShape circle;
         circle.m_radius = radius;
@@ -68,30 +84,34 @@ private:
 
 }  // namespace
 
-Timings BareBox2D(const Game::Level::BoardMap& map, int frames) {
+Timings BareBox2D(const std::vector<const Game::Level::BoardMap*>& maps, int frames) {
     b2World world({0, -Config::Gravity});
+    SameLayer filter;
+    world.SetContactFilter(&filter);
     std::map<const Block*, b2Body*> bodies;
-    for (const Ref<Block>& block : map.blocks) {
-        b2BodyDef definition;
-        definition.type = b2_dynamicBody;
-        definition.linearDamping = Config::LinearDamping;
-        definition.angularDamping = Config::AngularDamping;
-        b2Filter layer;
-        layer.categoryBits = static_cast<uint16>(2 << block->Order() % 15);
-        layer.maskBits = layer.categoryBits | 1;
-        AddFixtures(*(bodies[block.Get()] = world.CreateBody(&definition)), block->collider->WorldShape(), layer);
-    }
-    for (const Ref<Bolt>& bolt : map.bolts) {
-        if (!bolt->IsAttached()) {
-            continue;
+    for (const Game::Level::BoardMap* map : maps) {
+        for (const Ref<Block>& block : map->blocks) {
+            b2BodyDef definition;
+            definition.type = b2_dynamicBody;
+            definition.linearDamping = Config::LinearDamping;
+            definition.angularDamping = Config::AngularDamping;
+            AddFixtures(*(bodies[block.Get()] = world.CreateBody(&definition)), block->collider->WorldShape(),
+                        block->Order());
         }
-        const b2BodyDef definition;
-        b2Body* post = world.CreateBody(&definition);
-        AddFixtures(*post, Engine::Circle{Config::ShankRadius, bolt->Root().Position()}, {});
-        for (const Ref<Block>& block : bolt->connectedBlocks) {
-            b2RevoluteJointDef hinge;
-            hinge.Initialize(post, bodies.at(block.Get()), ToBox(bolt->Root().Position()));
-            world.CreateJoint(&hinge);
+    }
+    for (const Game::Level::BoardMap* map : maps) {
+        for (const Ref<Bolt>& bolt : map->bolts) {
+            if (!bolt->IsAttached()) {
+                continue;
+            }
+            const b2BodyDef definition;
+            b2Body* post = world.CreateBody(&definition);
+            AddFixtures(*post, Engine::Circle{Config::ShankRadius, bolt->Root().Position()}, std::nullopt);
+            for (const Ref<Block>& block : bolt->connectedBlocks) {
+                b2RevoluteJointDef hinge;
+                hinge.Initialize(post, bodies.at(block.Get()), ToBox(bolt->Root().Position()));
+                world.CreateJoint(&hinge);
+            }
         }
     }
     float unsimulated = 0;
@@ -116,6 +136,14 @@ DrawTimings TimeDrawing(int frames) {
             recorder.ReadFrame();
         });
     };
-    return {time([&] { painter.DrawFrame(screen.Resolution()); }),
-            time([&] { std::ranges::for_each(recorder.calls, &std::function<void()>::operator()); }), drawCalls};
+    const double clearAndReadBack = time([] {}).Mean();
+    const auto drawing = [&](Timings timings) {
+        for (double& each : timings.milliseconds) {
+            each -= clearAndReadBack;
+        }
+        return timings;
+    };
+    return {drawing(time([&] { painter.DrawFrame(screen.Resolution()); })),
+            drawing(time([&] { std::ranges::for_each(recorder.calls, &std::function<void()>::operator()); })),
+            drawCalls};
 }

@@ -6,10 +6,12 @@
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
 #include "Game/Puzzle/Board/BoardMap.h"
 #include "Game/Puzzle/Board/Bolt.h"
+#include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 #include "Levels/Isolated.h"
 #include "Levels/Workbench.h"
+#include "Platform/Sdl/Sdl.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -48,30 +50,41 @@ std::filesystem::path DensestBoard() {
     return densest.second;
 }
 
-/// Short bars on two bolts each, in rows of four.
-std::filesystem::path BoardOfBars(int count) {
-    Json board;
-    for (int index = 0; index < count; ++index) {
-        const std::string left = fmt::format("l{}", index), right = fmt::format("r{}", index);
-        const int row = index / 4;
-        const Vec2 at{-2.4f + 1.35f * static_cast<float>(index % 4), 3 - 0.6f * static_cast<float>(row)};
-        board["bolts"][left] = {at.x, at.y};
-        board["bolts"][right] = {at.x + 0.7f, at.y};
-        board["blocks"].push_back({{"layer", index % 5}, {"from", left}, {"to", right}});
+/// Another copy of the bench's board, `copy` boards to the right, whose blocks lie in depth layers of their own.
+const Game::Level::BoardMap& AddCopy(Levels::Workbench& bench, int copy) {
+    constexpr float BoardsApart = 8;
+    const int layers = std::ranges::max(bench.board->blocks, {}, &Game::Level::BlockData::order).order + 1;
+    auto board = std::make_shared<Game::Level::LevelMapSO>(*bench.board);
+    for (Game::Level::BlockData& block : board->blocks) {
+        block.order += copy * layers;
     }
-    std::ofstream(Scratch / "Bars.json") << board;
-    return Scratch / "Bars.json";
+    const Task<Ref<Game::Level::NormalLevelMap>> building = board->Instantiate({BoardsApart * copy, 0});
+    bench.game.Until([&] { return building.IsDone(); }, "a copy of the board");
+    const Ref<Game::Level::NormalLevelMap> map = building.await_resume();
+    const Task<> settingUp = map->SetUp();
+    bench.game.Until([&] { return settingUp.IsDone(); }, "the copy's set-up");
+    settingUp.await_resume();
+    map->ActivePhysics();
+    return *map;
 }
 
-/// Pulls every other bolt, and times the frames in which the blocks swing and fall.
-std::pair<Timings, Timings> TimeFalling(const std::filesystem::path& file) {
+/// Pulls every other bolt of each of that many copies of a board, and times the frames in which the blocks swing and
+/// fall.
+std::pair<Timings, Timings> TimeFalling(const std::filesystem::path& file, int copies = 1) {
     Levels::Workbench bench(file);
-    const Game::Level::BoardMap& map = Drive::CurrentBoard();
-    Drive::Settle(bench.game, map);
-    for (std::size_t index = 0; index < map.bolts.size(); index += 2) {
-        map.bolts[index]->Detach();
+    std::vector<const Game::Level::BoardMap*> maps{&Drive::CurrentBoard()};
+    for (int copy = 1; copy < copies; ++copy) {
+        maps.push_back(&AddCopy(bench, copy));
     }
-    const Timings bare = BareBox2D(map, SecondsOfFalling * 60);
+    for (const Game::Level::BoardMap* map : maps) {
+        Drive::Settle(bench.game, *map);
+    }
+    for (const Game::Level::BoardMap* map : maps) {
+        for (std::size_t index = 0; index < map->bolts.size(); index += 2) {
+            map->bolts[index]->Detach();
+        }
+    }
+    const Timings bare = BareBox2D(maps, SecondsOfFalling * 60);
     return {Timings::Of(SecondsOfFalling * 60, [&] { bench.game.Frames(); }), bare};
 }
 
@@ -83,12 +96,13 @@ std::string Updating() {
 }
 
 std::string Scaling() {
-    const auto cost = [](int bars) {
-        return std::stod(Levels::Isolated([&] { return std::to_string(TimeFalling(BoardOfBars(bars)).first.Mean()); }));
+    const auto cost = [](int copies) {
+        return std::stod(
+            Levels::Isolated([&] { return std::to_string(TimeFalling(DensestBoard(), copies).first.Mean()); }));
     };
-    const double few = cost(10), many = cost(40);
-    return Row("four times the pieces", fmt::format("{:.3f} ms", many), fmt::format("{:.3f} ms", few), "5 x",
-               many <= 5 * few);
+    const double one = cost(1), four = cost(4);
+    return Row("four times the pieces", fmt::format("{:.3f} ms", four), fmt::format("{:.3f} ms", one), "5 x",
+               four <= 5 * one);
 }
 
 std::string DrawingRow(std::string_view what) {
@@ -171,9 +185,12 @@ std::string Opening() {
 std::string Lasting() {
     constexpr int Levels = 200;
     constexpr double FlatMegabytes = 5;
+    const double bare = std::stod(Levels::Isolated([] {
+        const std::unique_ptr<Platform::Display> window = Platform::OpenOffscreen(Window);
+        window->BeginFrame().ReadFrame();
+        return std::to_string(ResidentMegabytes());
+    }));
     Driver game(FreshPhone());
-    Platform::Screen().BeginFrame().ReadFrame();
-    const double bare = ResidentMegabytes();
     GoHome(game, [&] { game.Frames(); });
     double halfway = 0;
     double undrawn = 0;

@@ -1,5 +1,6 @@
 #include "fuzz/Targets.h"
 
+#include "Engine/Scene/Runtime.h"
 #include "Engine/UI/Label.h"
 #include "Game/DataManagement/DailyChallengeData.h"
 #include "Game/DataManagement/RaceData.h"
@@ -12,10 +13,13 @@
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
+#include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Live/GiftCode/GiftCodeService.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
+#include "Game/Puzzle/Board/NormalLevelMap.h"
+#include "Game/Puzzle/Flow/LevelSession.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +63,40 @@ void RewardLists(const std::string& bytes) {
     Game::Utility::GetPayments(bytes);
 }
 
+/// Runs frames until the task has ended, and gives its result or throws its failure.
+template <class T>
+T Finish(const Task<T>& task) {
+    constexpr int MostFrames = 600;
+    for (int frame = 0; !task.IsDone(); ++frame) {
+        if (frame == MostFrames) {
+            Fail("the task never ends");
+        }
+        Engine::Runtime::Current().Step(1.0f / 60);
+    }
+    return task.await_resume();
+}
+
+/// Reads a board, builds it as a round does, and lets its blocks fall for a second.
+void Board(const std::string& bytes) {
+    constexpr int FallingFrames = 60;
+    const auto level = Game::Level::LevelMapSO::Parse(Json::parse(bytes), "Fuzzed");
+    const Ref<Game::Level::NormalLevelMap> map = Finish(level->Instantiate({}));
+    const ScopeGuard discard([map] {
+        if (map) {
+            map->Clear();
+            map->Root().Destroy();
+        }
+    });
+    Finish(map->SetUp());
+    Game::LevelSession session;
+    Game::PreStartPackage start(session);
+    Messenger::Broadcast<EventKey::OnLevelPreStart>(start);
+    map->ActivePhysics();
+    for (int frame = 0; frame < FallingFrames; ++frame) {
+        Engine::Runtime::Current().Step(1.0f / 60);
+    }
+}
+
 void Markup(const std::string& bytes) {
     static Engine::Label& label = Scenes::Active().AddChild("Label").Sized({400, 200}).Add<Engine::Label>();
     label.SetRichText(bytes);
@@ -72,7 +110,7 @@ const std::map<std::string, void (*)(const std::string&)>& FuzzTargets() {
     static const std::map<std::string, void (*)(const std::string&)> targets{
         {"gift", [](const std::string& bytes) { GiftCode::Gift::Parse(bytes).ToJson(); }},
         {"leaderboard", [](const std::string& bytes) { LeaderBoard::DownloadData::Parse(bytes); }},
-        {"level", [](const std::string& bytes) { Game::Level::LevelMapSO::Parse(Json::parse(bytes), "Fuzzed"); }},
+        {"level", Board},
         {"markup", Markup},
         {"remote", RemoteValues},
         {"rewards", RewardLists},

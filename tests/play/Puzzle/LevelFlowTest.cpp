@@ -24,6 +24,8 @@
 #include "support/Player.h"
 #include "support/Screens.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 using DataManagement::EResource;
 using Drive::Driver;
@@ -383,6 +385,41 @@ TEST(LevelFlow, ALevelThatFailsToLoadLeadsHomeWithANotice) {
             EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("unreadable")));
         });
     }
+}
+
+TEST(LevelFlow, ABoardWithANumberThatNoBoardCanUseLeadsHomeWithANoticeAndNamesIt) {
+    Phone().Run([](Driver& game) {
+        using Game::Level::LevelMapSO;
+        StartAtLevel(game, 3);
+        const std::string room = Game::Rounds::Room({.Level = 2, .CurrentLevel = 2}, 0).map;
+        Json board = Engine::ReadJson(Engine::AssetPath(fmt::format("levels/main/{}.json", room)));
+        board["blocks"][0]["scale"] = 1e39;
+        Assets::Register<LevelMapSO>(LevelMapSO::Address(room),
+                                     [board, room] { return LevelMapSO::Parse(board, room); });
+        game.Tap("Play");
+        game.UntilScreen("QuickNoticePopUp");
+        EXPECT_TRUE(game.Shows("This level could not be loaded"));
+        EXPECT_TRUE(game.FindButton("Play"));
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("block 1: scale: 1e+39")));
+        game.Wait(3);
+        game.Tap("Play");
+        game.UntilScreen("QuickNoticePopUp");
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("scale")));
+    });
+}
+
+TEST(LevelFlow, ANewPlayerWhoseFirstLevelFailsToLoadStaysHome) {
+    Phone().Run([](Driver& game) {
+        using Game::Level::LevelMapSO;
+        const std::string room = Game::Rounds::Room({}, 0).map;
+        Assets::Register<LevelMapSO>(LevelMapSO::Address(room),
+                                     []() -> std::shared_ptr<LevelMapSO> { Fail("unreadable"); });
+        game.UntilScreen("QuickNoticePopUp");
+        game.Wait(5);
+        EXPECT_TRUE(game.IsOpen("HomePanel"));
+        EXPECT_FALSE(Game::Controller::IsGameLoaded());
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("unreadable")));
+    });
 }
 
 TEST(LevelFlow, AfterTheLastLevelOnlyRandomGoesOnAndItSavesNoProgress) {

@@ -2,6 +2,7 @@
 
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
+#include "Game/Puzzle/Board/LevelNumbers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,19 +11,21 @@ namespace {
 
 /// Large enough to peek out from under what covers it.
 constexpr float KeyScale = 1.5f;
-
-Vec2 PointOf(const Json& pair) {
-    return {pair.at(0), pair.at(1)};
-}
+/// Ten boards either way, as boards stand 7.2 apart upwards.
+constexpr float MostOffset = 10 * 7.2f;
+/// Ten boards across and ten up.
+constexpr int MostStages = 10 * 10;
 
 ZoneMap ReadZone(const Json& entry) {
     const Asset<LevelMapSO> board = Assets::Load<LevelMapSO>(LevelMapSO::Address(entry.at("board").get<std::string>()));
-    ZoneMap zone{*board, board->levelName, entry.at("stage"), PointOf(entry.at("at"))};
+    ZoneMap zone{*board, board->levelName, LevelNumbers::WholeNumber(entry.at("stage"), "stage", 0, MostStages - 1),
+                 LevelNumbers::Point(entry.at("at"), "at", {Vec2::All(-MostOffset), Vec2::All(MostOffset)})};
     if (zone.position.x < 0 || zone.position.y < 0) {
         Fail("the zone {} lies at a negative position", zone.levelName);
     }
-    zone.objects.push_back(
-        {.objectName = "ZoneKey", .position = PointOf(entry.at("key")), .scale = Vec2::All(KeyScale)});
+    zone.objects.push_back({.objectName = "ZoneKey",
+                            .position = LevelNumbers::Point(entry.at("key"), "key"),
+                            .scale = Vec2::All(KeyScale)});
     return zone;
 }
 
@@ -32,7 +35,13 @@ std::shared_ptr<AdventureLevelMapSO> AdventureLevelMapSO::Parse(const Json& json
     auto level = std::make_shared<AdventureLevelMapSO>();
     level->levelName = name;
     level->borderObj = json.at("ground");
-    std::ranges::transform(json.at("zones"), std::back_inserter(level->zoneMaps), ReadZone);
+    for (const Json& zone : json.at("zones")) {
+        try {
+            level->zoneMaps.push_back(ReadZone(zone));
+        } catch (const std::exception& error) {
+            Fail("zone {}: {}", level->zoneMaps.size() + 1, error.what());
+        }
+    }
     std::ranges::stable_sort(level->zoneMaps, {}, &ZoneMap::id);
     int lastStage = -1;
     for (const ZoneMap& zone : level->zoneMaps) {

@@ -1,6 +1,7 @@
 #include "Game/GameModes/Colours/Colours.h"
 
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Puzzle/Board/LevelNumbers.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 
@@ -17,11 +18,7 @@ Engine::Sprite MarkOf(int id) {
 }
 
 int Read(const Json& number) {
-    const int id = number;
-    if (id < 0 || id >= Count) {
-        Fail("a colour lies between 0 and {}", Count - 1);
-    }
-    return id;
+    return Level::LevelNumbers::WholeNumber(number, "colour", 0, Count - 1);
 }
 
 Object& Spawn(const std::string& address, Object& parent) {

@@ -4,6 +4,7 @@
 
 #include "Game/Frameworks/Utilities/Text.h"
 #include "Game/Puzzle/Board/Config.h"
+#include "Game/Puzzle/Board/LevelNumbers.h"
 
 namespace Game::OneLine {
 namespace {
@@ -24,6 +25,9 @@ Figure::PathData ParsePath(const Figure& figure, const std::string& text) {
     const int travels = parts.size() == 1 ? 1 : ParseInt(parts[1]).value_or(0);
     if (parts.size() > 2 || ends.size() != 2 || ends[0] == ends[1] || travels < 1) {
         Fail("'{}' is no path", text);
+    }
+    if (travels > Figure::MostTravels) {
+        Fail("'{}' is travelled more than {} times", text, Figure::MostTravels);
     }
     return {NodeNamed(figure, ends[0]), NodeNamed(figure, ends[1]), isOneWay, travels};
 }
@@ -74,7 +78,7 @@ void CheckSolution(const Figure& figure) {
 Figure Figure::ParseDrawing(const Json& json) {
     Figure figure;
     for (const auto& [name, place] : json.at("nodes").items()) {
-        figure.nodes.push_back({name, {place.at(0), place.at(1)}});
+        figure.nodes.push_back({name, Level::LevelNumbers::Point(place, name)});
     }
     for (const std::string& path : Split(json.at("paths").get<std::string>(), ' ')) {
         figure.paths.push_back(ParsePath(figure, path));

@@ -8,6 +8,8 @@ namespace Game::OneLine {
 struct Figure {
     /// The reach of a node under the finger, in world units.
     static constexpr float NodeRadius = 0.3f;
+    /// The most times one path may be travelled: its count shows on it as one digit.
+    static constexpr int MostTravels = 9;
 
     struct NodeData {
         std::string name;

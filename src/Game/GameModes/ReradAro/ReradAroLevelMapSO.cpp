@@ -3,6 +3,7 @@
 #include "Game/Frameworks/Utilities/Text.h"
 #include "Game/GameModes/Colours/Colours.h"
 #include "Game/Puzzle/Board/LevelFile.h"
+#include "Game/Puzzle/Board/LevelNumbers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,11 +46,25 @@ void CheckCounts(const ReradAroLevelMapSO& level) {
 std::vector<int> ReadTaps(const std::string& text) {
     std::vector<int> taps;
     for (const std::string& word : Split(text, ' ')) {
-        if (!word.empty()) {
-            taps.push_back(std::stoi(word));
+        if (word.empty()) {
+            continue;
         }
+        const std::optional<int> tap = ParseInt(word);
+        if (!tap) {
+            Fail("the solution is not a row of numbers");
+        }
+        taps.push_back(*tap);
     }
     return taps;
+}
+
+/// `[x, y, colour]`, or `[x, y, colour, level]`.
+ReradAroLevelMapSO::PinBlockData ReadBlockPin(const Json& pin) {
+    if (!pin.is_array() || pin.size() < 3 || pin.size() > 4) {
+        Fail("pins: {} is not [x, y, colour] or [x, y, colour, level]", pin.dump());
+    }
+    return {LevelNumbers::Point(Json{pin[0], pin[1]}, "pins"), Colours::Read(pin[2]),
+            pin.size() > 3 ? LevelNumbers::WholeNumber(pin[3], "level", 0, ReradAro_Bolt::HighestLevel) : 0};
 }
 
 }  // namespace
@@ -66,21 +81,19 @@ std::shared_ptr<ReradAroLevelMapSO> ReradAroLevelMapSO::Parse(const Json& json, 
     }
     for (const BlockData& block : level->blocks) {
         auto& pins = level->blockPins.emplace_back();
-        for (const Json& pin : json.at("blocks").at(block.id).at("pins")) {
-            pins.push_back({{pin.at(0), pin.at(1)}, Colours::Read(pin.at(2)), pin.size() > 3 ? pin[3].get<int>() : 0});
+        try {
+            std::ranges::transform(json.at("blocks").at(block.id).at("pins"), std::back_inserter(pins), ReadBlockPin);
+        } catch (const std::exception& error) {
+            Fail("block {}: {}", block.id + 1, error.what());
         }
     }
     for (const Json& tray : json.at("trays")) {
         auto& added = level->trays.emplace_back(TrayData{.id = Colours::Read(tray.at("colour"))});
-        for (const int slot : tray.at("slots")) {
-            added.pins.push_back({slot});
+        for (const Json& slot : tray.at("slots")) {
+            added.pins.push_back({LevelNumbers::WholeNumber(slot, "slots", 0, ReradAro_Bolt::HighestLevel)});
         }
     }
-    try {
-        level->taps = ReadTaps(json.value("solution", ""));
-    } catch (const std::logic_error&) {
-        Fail("the solution is not a row of numbers");
-    }
+    level->taps = ReadTaps(json.value("solution", ""));
     CheckCounts(*level);
     return level;
 }

@@ -8,6 +8,7 @@
 #include "Game/Look/Effects.h"
 #include "Game/Puzzle/Board/Board.h"
 #include "Game/Puzzle/Board/Config.h"
+#include "Game/Puzzle/Board/LevelNumbers.h"
 #include "Game/Puzzle/Board/OutsideZone.h"
 
 #include <nlohmann/json.hpp>
@@ -19,11 +20,14 @@ namespace {
 
 constexpr float NutPitch = 0.88f;
 constexpr char NoNut = '.';
+/// Up to 6 across and 7 down fit on the board.
+constexpr int MostNuts = 6 * 7;
 
 }  // namespace
 
 ScrewColorBoard ScrewColorBoard::Parse(const Json& json) {
-    ScrewColorBoard board{.totalEmptyNut = json.value("empty", 1)};
+    ScrewColorBoard board{.totalEmptyNut =
+                              Level::LevelNumbers::WholeNumber(json.value("empty", Json(1)), "empty", 1, MostNuts - 1)};
     const std::vector<std::string> rows = json.at("rows");
     std::set<int> colours;
     for (std::size_t row = 0; row < rows.size(); ++row) {

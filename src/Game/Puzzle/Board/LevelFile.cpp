@@ -3,6 +3,7 @@
 #include "Game/Frameworks/Utilities/Text.h"
 #include "Game/Puzzle/Board/BlockShape.h"
 #include "Game/Puzzle/Board/Config.h"
+#include "Game/Puzzle/Board/LevelNumbers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,20 +27,24 @@ void Within(const std::string& place, Read read) {
     }
 }
 
-Vec2 PairOf(const Json& json) {
-    if (!json.is_array() || json.size() != 2) {
-        Fail("{} is not a pair of numbers", json.dump());
-    }
-    return {json[0].get<float>(), json[1].get<float>()};
-}
+/// The settings that are counts, and what a board can use of each.
+const std::map<std::string, std::pair<int, int>, std::less<>> CountSettings{
+    {"Move", {1, 999}},    // moves before a bomb goes off
+    {"Time", {1, 3600}},   // seconds before a bomb goes off
+    {"Durable", {1, 99}},  // blocks that must fall before ice breaks
+};
 
-Vec2 ScaleOf(const Json& entry) {
-    const Json scale = entry.value("scale", Json(1));
-    const Vec2 factors = scale.is_number() ? Vec2::All(scale.get<float>()) : PairOf(scale);
-    if (factors.x == 0 || factors.y == 0) {
-        Fail("a scale cannot be 0");
+/// Reads the numbers in a special object's setting, which the object itself takes apart when it is built.
+void CheckSetting(const std::string& key, const Json& value) {
+    if (const auto count = CountSettings.find(key); count != CountSettings.end()) {
+        const std::optional<int> written = value.is_string() ? ParseInt(value.get<std::string>()) : std::nullopt;
+        LevelNumbers::WholeNumber(written ? Json(*written) : value, key, count->second.first, count->second.second);
+    } else if (key == "Hooks") {
+        const Json hooks = value.is_string() ? Json::parse(value.get<std::string>()) : value;
+        for (const Json& hook : hooks.value("vectors", Json::array())) {
+            LevelNumbers::Point(Json{hook.at("x"), hook.at("y")}, key);
+        }
     }
-    return factors;
 }
 
 void RequireTemplate(const std::string& address) {
@@ -53,7 +58,7 @@ public:
     BoardData Read(const Json& json) {
         for (const auto& [kind, pins] : json.items()) {
             if (PinKinds.contains(kind)) {
-                ReadPins(PinKinds.at(kind), pins);
+                ReadPins(kind, PinKinds.at(kind), pins);
             }
         }
         for (const Json& entry : json.at("blocks")) {
@@ -65,18 +70,21 @@ public:
                 .push_back(object);
         }
         Within("solution", [&] { ReadSolution(json.value("solution", "")); });
+        if (board.blocks.empty()) {
+            Fail("there is no block, so the board could never be cleared");
+        }
         return std::move(board);
     }
 
 private:
-    void ReadPins(PinData pin, const Json& pins) {
+    void ReadPins(std::string_view kind, PinData pin, const Json& pins) {
         for (const auto& [name, point] : pins.items()) {
             if (std::ranges::count(board.pins, name, &PinData::name) > 0) {
                 Fail("two pins are called '{}'", name);
             }
             pin.id = static_cast<int>(board.pins.size());
             pin.name = name;
-            Within(fmt::format("pin '{}'", name), [&] { pin.position = PairOf(point); });
+            Within(fmt::format("pin '{}'", name), [&] { pin.position = LevelNumbers::Point(point, kind); });
             board.pins.push_back(pin);
         }
     }
@@ -89,28 +97,33 @@ private:
         return *found;
     }
 
-    Vec2 PointOf(const Json& json) {
-        return json.is_string() ? PinNamed(json.get<std::string>()).position : PairOf(json);
+    Vec2 PointOf(const Json& entry, std::string_view field) {
+        const Json& json = entry.at(field);
+        return json.is_string() ? PinNamed(json.get<std::string>()).position : LevelNumbers::Point(json, field);
     }
+
+    static float TurnOf(const Json& entry) {
+        return LevelNumbers::Number(entry.value("turn", Json(0)), "turn", -LevelNumbers::MostDegrees,
+                                    LevelNumbers::MostDegrees);
+    }
+
+    static Vec2 ScaleOf(const Json& entry) { return LevelNumbers::Scale(entry.value("scale", Json(1)), "scale"); }
 
     BlockData ReadBlock(const Json& entry) {
         BlockData block{.id = static_cast<int>(board.blocks.size()),
                         .scale = ScaleOf(entry),
                         .objectName = entry.value("name", ""),
-                        .order = entry.at("layer"),
+                        .order = LevelNumbers::WholeNumber(entry.at("layer"), "layer", 0, BoardOrder::MaxDepth),
                         .blockName = entry.value("shape", "Bar")};
-        if (block.order < 0 || block.order > BoardOrder::MaxDepth) {
-            Fail("a layer lies between 0 and {}", BoardOrder::MaxDepth);
-        }
         if (entry.contains("from")) {
-            const Vec2 from = PointOf(entry["from"]), to = PointOf(entry.at("to"));
+            const Vec2 from = PointOf(entry, "from"), to = PointOf(entry, "to");
             block.blockName = BlockShape::NameAtLength(block.blockName, Distance(from, to) / std::abs(block.scale.x));
             block.position = Lerp(from, to, 0.5f);
             // Pictures are lit from above, so none starts upside down.
             block.rotation = (to.x < from.x ? from - to : to - from).Degrees();
         } else {
-            block.position = PointOf(entry.at("at"));
-            block.rotation = entry.value("turn", 0.0f);
+            block.position = PointOf(entry, "at");
+            block.rotation = TurnOf(entry);
         }
         RequireTemplate(BlockData::AddressOf(block.blockName));
         for (const Json& object : entry.value("objects", Json::array())) {
@@ -123,15 +136,16 @@ private:
         ObjectData object{.objectName = entry.at("type")};
         Within(object.objectName, [&] {
             RequireTemplate(object.Address());
-            object.position = PointOf(entry.at("at"));
-            object.rotation = entry.value("turn", 0.0f);
+            object.position = PointOf(entry, "at");
+            object.rotation = TurnOf(entry);
             object.scale = ScaleOf(entry);
-        });
-        for (const auto& [key, value] : entry.items()) {
-            if (key[0] >= 'A' && key[0] <= 'Z') {
-                object.properties.Set(key, value.is_string() ? value.get<std::string>() : value.dump());
+            for (const auto& [key, value] : entry.items()) {
+                if (key[0] >= 'A' && key[0] <= 'Z') {
+                    CheckSetting(key, value);
+                    object.properties.Set(key, value.is_string() ? value.get<std::string>() : value.dump());
+                }
             }
-        }
+        });
         return object;
     }
 

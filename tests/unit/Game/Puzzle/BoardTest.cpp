@@ -173,7 +173,9 @@ TEST_F(Pieces, ABadShapeOrLevelIsAnErrorThatNamesItsFile) {
         {R"({"holes": {"a": [0, 0]}, "blocks": [], "solution": "a-a"})", "solution"},
         {R"({"blocks": [], "objects": [{"type": "Dragon", "at": [0, 0]}]})", "Dragon"},
         {R"({"blocks": [], "objects": [{"type": "IceBlock", "at": [0, 0], "Durable": "thick"}]})", "Durable"},
-        {R"({"blocks": [], "objects": [{"type": "BlockRope", "at": [0, 0]}]})", "ConnectedObjects"},
+        {R"({"blocks": [{"layer": 0, "shape": "Dot", "at": [0, 0]}], "objects": [{"type": "BlockRope", "at": [0, 0]}]})",
+         "ConnectedObjects"},
+        {R"({"holes": {"a": [0, 0]}, "blocks": []})", "there is no block"},
     };
     for (int index = 0; const auto& [json, message] : cases) {
         const std::string name = fmt::format("Bad{}", index++);
