@@ -69,6 +69,10 @@ public:
     virtual PixelRect SafeArea() const { return {0, 0, ScreenSize().width, ScreenSize().height}; }
     /// False while minimised, when nothing need be drawn.
     virtual bool IsVisible() const { return true; }
+    /// True from losing focus until it comes back: the app is paused, and a few frames a second will do.
+    virtual bool IsInBackground() const { return false; }
+    /// How often the screen shows a new picture, in frames a second.
+    virtual int RefreshRate() const { return 60; }
     virtual std::vector<InputEvent> PollEvents() = 0;
     /// Starts a frame of `Resolution` pixels.
     virtual Renderer& BeginFrame() = 0;

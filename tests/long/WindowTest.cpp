@@ -24,6 +24,52 @@ for pass in 1 2 3 4 5; do
 done
 )sh";
 
+/// Runs the game in a window, without a sound device, asks for the window to be made 200 x 200, prints its size as
+/// "WIDTHxHEIGHT" and then what the game wrote to standard error.
+constexpr auto Squeeze = R"sh(
+game=$1 data=$2
+SDL_AUDIODRIVER=alsa AUDIODEV=nothing "$game" --data "$data" 2>"$data/stderr" &
+player=$!
+trap 'kill $player; wait' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name Tormelk | head -1)
+sleep 2
+xdotool windowsize "$window" 200 200
+sleep 2
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "${WIDTH}x$HEIGHT"
+kill $player; wait
+trap - EXIT
+cat "$data/stderr"
+)sh";
+
+std::string Output(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
+    for (std::array<char, 256> chunk{}; pipe && fgets(chunk.data(), chunk.size(), pipe.get());) {
+        output += chunk.data();
+    }
+    return output;
+}
+
+TEST(Window, KeepsItsMinimumSizeAndSaysOnceThatItPlaysSilent) {
+    const TempFolder folder;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tormelk");
+    std::istringstream output(
+        Output(fmt::format("xvfb-run -a -s '-screen 0 1280x1024x24' bash '{}' '{}' '{}'",
+                           folder.Write("squeeze", Squeeze).string(), program.string(), folder.Path().string())));
+    std::string size;
+    std::getline(output, size);
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(size.c_str(), "%dx%d", &width, &height), 2) << size;
+    EXPECT_GE(width, 300);
+    EXPECT_GE(height, 500);
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(output, line);) {
+        errors.push_back(line);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{"tormelk: there is no sound device, so the game plays silent"});
+}
+
 TEST(Window, TheFirstLevelIsWonWithRealClicks) {
     Phone scout;
     scout.Run([&](Drive::Driver& game) {

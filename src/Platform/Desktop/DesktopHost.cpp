@@ -52,8 +52,10 @@ void DesktopHost::Run(const std::function<bool(float)>& frame) {
     Clock::time_point due = previous;
     for (Clock::time_point now = previous; frame(std::chrono::duration<float>(now - previous).count());) {
         const int wanted = display->targetFrameRate > 0 ? display->targetFrameRate : DefaultFrameRate;
-        const auto period =
-            Clock::duration(std::chrono::seconds(1)) / (display->IsVisible() ? wanted : MinimisedFrameRate);
+        const int rate = !display->IsVisible()       ? MinimisedFrameRate
+                         : display->IsInBackground() ? std::min(wanted, BackgroundFrameRate)
+                                                     : wanted;
+        const auto period = Clock::duration(std::chrono::seconds(1)) / rate;
         due = std::max(due + period, Clock::now());
         std::this_thread::sleep_until(due);
         previous = std::exchange(now, Clock::now());

@@ -13,7 +13,8 @@ namespace {
 constexpr double MinHeightPerWidth = 16.0 / 9;
 constexpr double MaxHeightPerWidth = 21.0 / 9;
 constexpr PixelSize PreferredWindow{540, 960};
-constexpr PixelSize SmallestWindow{180, 320};
+/// In points: the size at which the smallest text is still drawn at its floor.
+constexpr PixelSize SmallestWindow{360, 640};
 constexpr SDL_Color Letterbox{0x15, 0x0e, 0x38, 0xff};
 
 template <class T>
@@ -47,10 +48,22 @@ public:
 
     PixelSize ScreenSize() const override { return {Viewport().w, Viewport().h}; }
     bool IsVisible() const override { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0; }
+    bool IsInBackground() const override { return hasLostFocus; }
+
+    int RefreshRate() const override {
+        SDL_DisplayMode mode{};
+        const int screen = SDL_GetWindowDisplayIndex(window.get());
+        return screen >= 0 && SDL_GetCurrentDisplayMode(screen, &mode) == 0 && mode.refresh_rate > 0
+                   ? mode.refresh_rate
+                   : Display::RefreshRate();
+    }
 
     std::vector<InputEvent> PollEvents() override {
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_WINDOWEVENT) {
+                Follow(event.window);
+            }
             if (const std::optional<InputEvent> translated = Translate(event)) {
                 events.push_back(*translated);
             }
@@ -147,6 +160,19 @@ private:
         return {(fullWidth - width) / 2, (fullHeight - height) / 2, width, height};
     }
 
+    void Follow(const SDL_WindowEvent& change) {
+        if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            hasLostFocus = true;
+        } else if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            hasLostFocus = false;
+        } else if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                   (change.data1 < SmallestWindow.width || change.data2 < SmallestWindow.height)) {
+            // Without a window manager nobody else keeps to the window's minimum size.
+            SDL_SetWindowSize(window.get(), std::max(change.data1, SmallestWindow.width),
+                              std::max(change.data2, SmallestWindow.height));
+        }
+    }
+
     InputEvent Pointer(InputEvent::Kind kind, int windowX, int windowY) const {
         int windowWidth = 1;
         SDL_GetWindowSize(window.get(), &windowWidth, nullptr);
@@ -205,6 +231,7 @@ private:
     Texture reduced{nullptr, &SDL_DestroyTexture};  ///< The frame, while it is drawn smaller than the screen.
     PixelSize frameSize;
     TextureId lastTexture = 0;
+    bool hasLostFocus = false;
 };
 
 }  // namespace

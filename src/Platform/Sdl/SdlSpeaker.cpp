@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -85,12 +87,18 @@ private:
     bool allPaused = false;
 };
 
+/// The sound library tells of every device that it tries and cannot find; the one line below says all of that.
+void KeepQuiet(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+               ...) {}  // NOLINT(cert-dcl50-cpp): the sound library calls it so.
+
 }  // namespace
 
 std::unique_ptr<Speaker> OpenSpeaker() {
+    snd_lib_error_set_handler(KeepQuiet);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0) {
         return std::make_unique<SdlSpeaker>();
     }
+    fmt::print(stderr, "tormelk: there is no sound device, so the game plays silent\n");
     return std::make_unique<Speaker>();
 }
 
