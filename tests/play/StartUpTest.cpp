@@ -142,6 +142,18 @@ TEST(StartUp, FrameRateAndResolutionFollowTheGameState) {
     });
 }
 
+TEST(StartUp, TheBatterySaverHalvesTheScreensOwnRateButNeverGoesBelowSixtyFull) {
+    struct Case {
+        int refreshRate;
+        int full, saving;
+    };
+    for (const auto [refreshRate, full, saving] :
+         {Case{50, 60, 30}, Case{60, 60, 30}, Case{90, 90, 45}, Case{120, 120, 60}, Case{0, 60, 30}}) {
+        EXPECT_EQ(FrameRateHandler::FullRate(refreshRate, false), full) << refreshRate;
+        EXPECT_EQ(FrameRateHandler::FullRate(refreshRate, true), saving) << refreshRate;
+    }
+}
+
 TEST(FlashSaleData, AnOfferIsAvailableUntilItsTokenIsOwned) {
     Phone().Run([](Driver& game) {
         UntilSaveLoaded(game);

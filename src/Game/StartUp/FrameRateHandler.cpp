@@ -4,11 +4,19 @@
 
 namespace {
 
-/// Also on faster screens: many animations count frames.
-constexpr int FullRate = 60;
-constexpr int SavingRate = FullRate / 2;
+/// Also on slower screens: many animations count frames.
+constexpr int LeastFullRate = 60;
+
+int SavingRate() {
+    return FrameRateHandler::FullRate(Platform::Screen().RefreshRate(), true);
+}
 
 }  // namespace
+
+int FrameRateHandler::FullRate(int refreshRate, bool isSaving) {
+    const int full = std::max(refreshRate, LeastFullRate);
+    return isSaving ? full / 2 : full;
+}
 
 bool FrameRateHandler::IsBatterySaverEnabled() {
     return Platform::Prefs().GetInt(Key) == 1;
@@ -16,10 +24,10 @@ bool FrameRateHandler::IsBatterySaverEnabled() {
 
 void FrameRateHandler::SetBatterySaver(bool isActivated) {
     Platform::Prefs().SetInt(Key, isActivated ? 1 : 0);
-    Request(FullRate);
+    Request(FullRate(Platform::Screen().RefreshRate(), isActivated));
 }
 
 void FrameRateHandler::Request(int frameRate) {
-    const bool isTooFast = IsBatterySaverEnabled() && (frameRate <= 0 || frameRate > SavingRate);
-    Platform::Screen().targetFrameRate = isTooFast ? SavingRate : frameRate;
+    const bool isTooFast = IsBatterySaverEnabled() && (frameRate <= 0 || frameRate > SavingRate());
+    Platform::Screen().targetFrameRate = isTooFast ? SavingRate() : frameRate;
 }

@@ -5,6 +5,9 @@ class FrameRateHandler {
 public:
     static constexpr auto Key = "BatterySaver";
 
+    /// Frames a second for a screen of `refreshRate` hertz: the larger of that and 60, halved while saving.
+    static int FullRate(int refreshRate, bool isSaving);
+
     static bool IsBatterySaverEnabled();
     /// Applies and stores the switch.
     static void SetBatterySaver(bool isActivated);
