@@ -49,6 +49,15 @@ Bitmap Extruded(const Bitmap& inner) {
     return outer;
 }
 
+bool IsSolid(const Bitmap& pixels) {
+    for (std::size_t alpha = Bitmap::BytesPerPixel - 1; alpha < pixels.bytes.size(); alpha += Bitmap::BytesPerPixel) {
+        if (pixels.bytes[alpha] != 0xff) {
+            return false;
+        }
+    }
+    return !pixels.bytes.empty();
+}
+
 Vec2 ToVec2(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -78,7 +87,7 @@ Atlas::Region Atlas::Get(const Sprite& sprite, float pixelsPerUnit) {
     std::optional<Bitmap> pixels;
     if (!picture.sprite) {
         pixels = sprite.Pixels();
-        picture = {sprite, static_cast<float>(pixels->width) / sprite.Size().x};
+        picture = {sprite, static_cast<float>(pixels->width) / sprite.Size().x, IsSolid(*pixels)};
     }
     int halvings = 0;
     while (halvings < MaxHalvings && picture.texelsPerUnit > MaxTexelsPerPixel * pixelsPerUnit * (1 << halvings)) {
@@ -92,6 +101,11 @@ Atlas::Region Atlas::Get(const Sprite& sprite, float pixelsPerUnit) {
         picture.byHalvings[halvings] = Place(reduced);
     }
     return picture.byHalvings[halvings];
+}
+
+bool Atlas::IsOpaque(const Sprite& sprite) const {
+    const auto found = pictures.find(sprite.source.get());
+    return found != pictures.end() && found->second.isOpaque;
 }
 
 const Atlas::Glyph& Atlas::Get(char32_t character, float sizePixels, bool outline) {

@@ -24,6 +24,8 @@ public:
     ~Atlas();
 
     Region Get(const Sprite& sprite, float pixelsPerUnit);
+    /// Whether every pixel of a picture that has been drawn is solid. False for one not yet drawn.
+    bool IsOpaque(const Sprite& sprite) const;
     const Glyph& Get(char32_t character, float sizePixels, bool outline);
     /// Between frames: starts afresh once too much has piled up.
     void Trim();
@@ -33,6 +35,7 @@ private:
     struct Picture {
         Sprite sprite;  ///< Keeps the key alive.
         float texelsPerUnit = 0;
+        bool isOpaque = false;
         std::map<int, Region> byHalvings;
     };
 

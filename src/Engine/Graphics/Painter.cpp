@@ -13,7 +13,12 @@ int Painter::DrawFrame(Platform::PixelSize resolution) {
     const Vec2 scale = screen.max / view.Size();
     worldToPixels = Affine::Of({-view.min.x * scale.x, view.max.y * scale.y}, 0, {scale.x, -scale.y});
 
-    for (const Placed& placed : CollectVisuals()) {
+    const std::vector<Placed> visuals = CollectVisuals();
+    // What lies under a solid picture over the whole screen would only be painted over.
+    const auto hidden = std::ranges::find_if(visuals.rbegin(), visuals.rend(),
+                                             [&](const Placed& placed) { return HidesScreen(placed, screen); });
+    for (const Placed& placed :
+         std::span(hidden == visuals.rend() ? visuals.begin() : hidden.base() - 1, visuals.end())) {
         visiblePixels = placed.clip ? worldToPixels.Bounds(*placed.clip).Intersection(screen) : screen;
         if (placed.alpha <= 0 || visiblePixels.IsEmpty()) {
             continue;
@@ -123,6 +128,15 @@ void Painter::AddVertex(Vec2 point, Vec2 uv, Color color) {
         return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
     };
     vertices.push_back({pixel.x, pixel.y, byte(color.r), byte(color.g), byte(color.b), byte(1), uv.x, uv.y});
+}
+
+bool Painter::HidesScreen(const Placed& placed, const Rect& screen) const {
+    const Affine toScreen = worldToPixels * placed.toWorld;
+    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const Rect covered = toScreen.Bounds(placed.rect);
+    return !placed.clip && placed.alpha >= 1 && isUpright && covered.min.x <= screen.min.x &&
+           covered.min.y <= screen.min.y && covered.max.x >= screen.max.x && covered.max.y >= screen.max.y &&
+           placed.visual->IsOpaque(*this);
 }
 
 bool Painter::IsOutOfSight(const Rect& rect) const {

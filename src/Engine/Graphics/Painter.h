@@ -31,6 +31,8 @@ public:
     void Mesh(const Sprite& sprite, const Rect& rect, Vec2 stretch, Color color, std::span<const Vec2> points,
               std::span<const Vec2> places, std::span<const int> triangles);
     void Glyph(char32_t character, Vec2 pen, float size, Color color, bool outline);
+    /// Whether the picture, once drawn, has shown itself solid throughout.
+    bool IsOpaque(const Sprite& sprite) const { return atlas.IsOpaque(sprite); }
 
 private:
     Atlas::Region RegionOf(const Sprite& sprite, Vec2 stretch);
@@ -38,6 +40,7 @@ private:
     void AddQuad(const Atlas::Region& region, const Rect& rect, Color color);
     void AddVertex(Vec2 point, Vec2 uv, Color color);
     bool IsOutOfSight(const Rect& rect) const;
+    bool HidesScreen(const Placed& placed, const Rect& screen) const;
     void Flush();
 
     Platform::Renderer& renderer;

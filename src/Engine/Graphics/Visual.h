@@ -17,6 +17,8 @@ public:
     virtual void Draw(Painter&) {}
     /// Reads ahead what its first drawing will need.
     virtual void Prepare() const {}
+    /// Whether it paints every pixel of its object's rectangle solid, so that nothing behind it need be drawn.
+    virtual bool IsOpaque(const Painter&) const { return false; }
 };
 
 /// A running visual, with what it inherits from the objects above it.

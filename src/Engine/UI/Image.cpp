@@ -16,6 +16,11 @@ void DrawTiles(Painter& painter, const Sprite& sprite, const Rect& area, Color c
 
 }  // namespace
 
+bool Image::IsOpaque(const Painter& painter) const {
+    const bool fills = sprite.IsSliced() || fit == Fit::Cover || fit == Fit::Stretch;
+    return fills && fillAmount >= 1 && color.a >= 1 && painter.IsOpaque(sprite);
+}
+
 void Image::Draw(Painter& painter) {
     if (!sprite || painter.Area().IsEmpty()) {
         return;

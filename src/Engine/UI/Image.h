@@ -24,6 +24,7 @@ public:
 
     void Draw(Painter& painter) override;
     void Prepare() const override { sprite.Prepare(); }
+    bool IsOpaque(const Painter& painter) const override;
 };
 
 }  // namespace Engine

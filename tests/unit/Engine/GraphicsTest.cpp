@@ -1,4 +1,5 @@
 #include "Engine/Assets/Files.h"
+#include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -35,6 +36,53 @@ TEST_F(Graphics, AGroupIsSortedAsOneAndAMaskShowsWhatLiesBehindIt) {
     EXPECT_EQ(ColourAt(frame, {-0.4f, 0}), 0x00ff00u);
     EXPECT_EQ(ColourAt(frame, {-0.8f, 0.25f}), 0xff0000u);
     EXPECT_EQ(ColourAt(frame, {0, 0}), 0xff0000u);
+}
+
+/// Counts what it is asked to draw, and draws nothing.
+class Counter final : public Platform::Renderer {
+public:
+    Platform::TextureId CreateTexture(Platform::PixelSize) override { return ++textures; }
+    void DestroyTexture(Platform::TextureId) override {}
+    void Upload(Platform::TextureId, int, int, const Platform::Bitmap&) override {}
+    void Draw(Platform::TextureId, std::span<const Platform::Vertex> vertices, std::span<const int>,
+              std::optional<Platform::PixelRect>) override {
+        drawn += static_cast<int>(vertices.size());
+    }
+    Platform::Bitmap ReadFrame() override { return {}; }
+
+    int textures = 0;
+    int drawn = 0;  ///< Vertices.
+};
+
+TEST_F(Graphics, ASolidPictureOverTheWholeScreenHidesWhatIsBehindItAndNothingElse) {
+    AddSquare(Scenes::Active(), 0xff0000, 1, 0).Root().At({-1, 0});
+    auto& cover =
+        NewObject("Cover").Sized({100, 100}).Add<Engine::Image>(Engine::Sprite::White(), Engine::Image::Fit::Stretch);
+    cover.order = 1;
+    cover.color = Color::Hex(0xffffff);
+    AddSquare(Scenes::Active(), 0x0000ff, 1, 2).Root().At({1, 0});
+    const auto verticesDrawn = [] {
+        Counter counter;
+        Engine::Painter painter(counter);
+        painter.DrawFrame({540, 960});
+        counter.drawn = 0;
+        painter.DrawFrame({540, 960});
+        return counter.drawn;
+    };
+    EXPECT_EQ(verticesDrawn(), 8);
+
+    const auto colours = [] {
+        const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+        return std::pair{ColourAt(frame, {-1, 0}), ColourAt(frame, {1, 0})};
+    };
+    EXPECT_EQ(colours(), std::pair(0xffffffu, 0x0000ffu));
+    cover.color.a = 0.5f;
+    EXPECT_EQ(verticesDrawn(), 12);
+    EXPECT_EQ(colours().second, 0x0000ffu);
+    EXPECT_NE(colours().first, 0xffffffu);
+    cover.color.a = 1;
+    cover.Root().Sized({1, 1});
+    EXPECT_EQ(verticesDrawn(), 12);
 }
 
 TEST_F(Graphics, AHoledPictureShorterThanItsBordersShrinksThemAndIsDrawnWhole) {
