@@ -9,6 +9,7 @@
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Idle.h"
 #include "Levels/Isolated.h"
 #include "Levels/Workbench.h"
 #include "Platform/Sdl/Sdl.h"
@@ -220,6 +221,12 @@ std::string Lasting() {
                idleShare < 2);
 }
 
+std::string Idle() {
+    return Idling(
+        FreshPhone(), [](Driver& game) { GoHome(game, [&] { game.Frames(); }); },
+        [] { StartLevel(Game::Rounds::TotalLevels(Game::EGameMode::Normal) / 2); });
+}
+
 }  // namespace
 
 int main() {
@@ -227,7 +234,7 @@ int main() {
     const ScopeGuard tidy([] { std::filesystem::remove_all(Scratch); });
     fmt::print("| what | measured | floor | budget | |\n|---|---|---|---|---|\n");
     try {
-        for (const auto measure : {Updating, Scaling, DrawingABoard, Opening, Starting, Lasting}) {
+        for (const auto measure : {Updating, Scaling, DrawingABoard, Opening, Starting, Lasting, Idle}) {
             fmt::print("{}", Levels::Isolated(measure));
         }
     } catch (const std::exception& failure) {
