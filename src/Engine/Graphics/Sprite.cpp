@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <condition_variable>
 #include <deque>
@@ -85,6 +86,24 @@ constexpr std::size_t MaxPrepared = 64;
 std::deque<Preparation> preparations;
 std::optional<std::int64_t> lastDrawnFrame;
 
+/// Made on first use. A child forked from the game has none of its threads, so it leaves them, and what they were
+/// reading, to the parent and makes its own.
+Readers& TheReaders() {
+    static std::unique_ptr<Readers> readers;
+    if (!readers) {
+        static const int forgetsOnFork = pthread_atfork(nullptr, nullptr, [] {
+            for (const Preparation& each : preparations) {
+                each.source->prepared = {};
+            }
+            preparations.clear();
+            (void)readers.release();
+        });
+        (void)forgetsOnFork;
+        readers = std::make_unique<Readers>();
+    }
+    return *readers;
+}
+
 const auto& BakedArt() {
     static const auto art = [] {
         std::unordered_map<std::string, std::shared_ptr<const Sprite::Source>> sources;
@@ -135,8 +154,7 @@ void Sprite::Prepare() const {
     if (!source || source->pixels || source->prepared.valid() || !isDrawing || preparations.size() >= MaxPrepared) {
         return;
     }
-    static Readers readers;
-    source->prepared = readers.Read(AssetPath("art") / (source->name + ".png"));
+    source->prepared = TheReaders().Read(AssetPath("art") / (source->name + ".png"));
     source->preparedInFrame = Time::Frame();
     preparations.push_back({source.get(), Time::Frame()});
 }
