@@ -86,22 +86,30 @@ constexpr std::size_t MaxPrepared = 64;
 std::deque<Preparation> preparations;
 std::optional<std::int64_t> lastDrawnFrame;
 
-/// Made on first use. A child forked from the game has none of its threads, so it leaves them, and what they were
-/// reading, to the parent and makes its own.
-Readers& TheReaders() {
+/// Off in a child forked from a process that has read ahead: the sanitizers would take its new threads for the
+/// parent's ended ones.
+bool readsAhead = true;
+
+/// Made on first use. A fork ends them first, with what they were reading, since a child would have none of their
+/// threads.
+Readers* TheReaders() {
     static std::unique_ptr<Readers> readers;
-    if (!readers) {
-        static const int forgetsOnFork = pthread_atfork(nullptr, nullptr, [] {
-            for (const Preparation& each : preparations) {
-                each.source->prepared = {};
-            }
-            preparations.clear();
-            (void)readers.release();
-        });
-        (void)forgetsOnFork;
+    static bool endedByFork = false;
+    if (!readers && readsAhead) {
+        static const int endsBeforeFork = pthread_atfork(
+            [] {
+                for (const Preparation& each : preparations) {
+                    each.source->prepared = {};
+                }
+                preparations.clear();
+                endedByFork = endedByFork || readers != nullptr;
+                readers.reset();
+            },
+            nullptr, [] { readsAhead = !endedByFork; });
+        (void)endsBeforeFork;
         readers = std::make_unique<Readers>();
     }
-    return *readers;
+    return readers.get();
 }
 
 const auto& BakedArt() {
@@ -154,7 +162,11 @@ void Sprite::Prepare() const {
     if (!source || source->pixels || source->prepared.valid() || !isDrawing || preparations.size() >= MaxPrepared) {
         return;
     }
-    source->prepared = TheReaders().Read(AssetPath("art") / (source->name + ".png"));
+    Readers* readers = TheReaders();
+    if (!readers) {
+        return;
+    }
+    source->prepared = readers->Read(AssetPath("art") / (source->name + ".png"));
     source->preparedInFrame = Time::Frame();
     preparations.push_back({source.get(), Time::Frame()});
 }
