@@ -100,6 +100,7 @@ Task<> GameConfigDataHandler::Replace(std::string document) {
 
 void Register() {
     RemoteConfigDataHandler::Forget();
+    GameConfigDataHandler::Forget();
     GlobalProperty::Forget();
     RegisterDataAsset(GameConfigDataHandler::Path, "config/game-config.json", Config::Parse);
     RegisterDataAsset(RemoteConfigDataHandler::Path, "config/remote-config.json", ParseRemoteConfig);
