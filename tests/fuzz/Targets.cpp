@@ -15,6 +15,7 @@
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Utilities/Utility.h"
+#include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/Live/GiftCode/GiftCodeService.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
@@ -47,7 +48,29 @@ void SaveRecords(const std::string& bytes) {
     DataManagement::SavePackage().Save();
 }
 
+/// A remote value that would leave the player stuck gives way to the built-in one: a failure here is a finding.
+void PlayableWith(const std::string& bytes) {
+    Game::GameConfig::ConfigDictionary& configs = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
+    for (const char* key : {"HighIQ_UnlockTier", "HighIQ_LevelPerTier", "LuckySpecialGift_TokenRequire"}) {
+        configs.SetValue(key, bytes);
+    }
+    const bool playable = [] {
+        try {
+            return !Game::ChallengeModeProgressHandler::UnlockLevels(ConfigValue("HighIQ_UnlockTier")).empty() &&
+                   ConfigValue("HighIQ_LevelPerTier").GetUsableInt(1) >= 1 &&
+                   ConfigValue("LuckySpecialGift_TokenRequire").GetUsableInt(1) >= 1;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }();
+    if (!playable) {
+        std::fputs("a remote value leaves the player stuck\n", stderr);
+        std::abort();
+    }
+}
+
 void RemoteValues(const std::string& bytes) {
+    PlayableWith(bytes);
     Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue("LevelPack", bytes);
     Game::GlobalProperty::ClearLevelPackConfig();
     Game::GlobalProperty::LevelPack(1);

@@ -80,6 +80,16 @@ TEST(DailyChallenge, TheFirstDayIsExplainedWonAndPaidOnceWithItsWholeBonus) {
     });
 }
 
+TEST(DailyChallenge, APriceThatDoesNotReadGivesWayToTheBuiltInOne) {
+    Phone().Run([](Driver& game) {
+        SetConfig("DailyChallenge_PayMethod", "Gold");
+        SetConfig("DailyChallenge_PayPrice", "-20");
+        PayForToday(game);
+        game.UntilScreen("DailyChallengeGamePanel");
+        EXPECT_EQ(Balance(EResource::Coin), 0);
+    });
+}
+
 TEST(DailyChallenge, AnEarlierDayIsLostReplayedAndKeptThroughAKillUntilTheMonthEnds) {
     Phone phone;
     phone.Run([](Driver& game) {

@@ -349,13 +349,10 @@ TEST_F(DayOfPlay, KilledAnywhereItRestartsWithItsProgressAndNothingPaidTwiceOrLo
 
 namespace {
 
-/// While it lasts, no file may grow, as on a full disk.
+/// While it lasts, no file may grow, as on a full disk. The game, not the test, ignores the signal of the limit.
 class FullDisk {
 public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        Limit(0);
-    }
+    FullDisk() { Limit(0); }
     FullDisk(const FullDisk&) = delete;
     ~FullDisk() { Limit(RLIM_INFINITY); }
 

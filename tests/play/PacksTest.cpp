@@ -154,6 +154,21 @@ TEST(Packs, TheChestSurvivesAKillOnTheWinScreen) {
     }
 }
 
+TEST(Packs, UnreadableRemoteValuesGiveWayToTheBuiltInOnes) {
+    Phone().Run([](Driver& game) {
+        SetConfig("HighIQ_UnlockTier", "x,30");
+        SetConfig("HighIQ_LevelPerTier", "abc");
+        UntilSaveLoaded(game);
+        Progress().level = 2;
+        StartAtLevel(game, 30);
+        game.Tap("Modes");
+        game.UntilScreen("ChallengeModePanel");
+        EXPECT_TRUE(game.Shows(fmt::format("Level 2/{}", LevelsPerPack)));
+        game.Tap("HighIQ");
+        UntilRoundStarts(game);
+    });
+}
+
 TEST(Packs, AfterTheLastLevelMoreAreComing) {
     Phone().Run([](Driver& game) {
         Enter(game, 9, Game::Rounds::TotalLevels(EGameMode::HighIQ) - 1);

@@ -58,6 +58,13 @@ TEST(Saves, GarbageInOneRecordCostsThatRecordOnly) {
         EXPECT_EQ(PlayerSave().userData.UserName(), "Ada");
         EXPECT_EQ(PlayerSave().playData.GetData(Game::EGameMode::Normal).level, 2);
         EXPECT_EQ(Prefs().GetString("ResourceData.unreadable1"), "garbage");
+        game.UntilScreen("QuickNoticePopUp");
+        EXPECT_TRUE(game.Shows("Your saved game could not be read"));
+    });
+    phone.Run([](Drive::Driver& game) {
+        UntilStarted(game);
+        game.Wait(2);
+        EXPECT_FALSE(game.Shows("Your saved game could not be read")) << "it is told once";
     });
 }
 
@@ -71,6 +78,41 @@ TEST(Saves, WhatNobodySavedIsSavedEveryTwoMinutesAndNotOnQuitting) {
         PlayerSave().resourceData.Set(EResource::Coin, 80);
     });
     phone.Run([](Drive::Driver&) { EXPECT_EQ(StoredBalance(EResource::Coin), 70); });
+}
+
+TEST(Saves, StoredLevelsAndCountsOutOfReachAreBroughtIntoIt) {
+    for (const int stored : {INT_MAX, -5}) {
+        Phone phone;
+        phone.Run([stored](Drive::Driver& game) {
+            StartAtLevel(game, 3);
+            PlayerSave().Save();
+            StoreJson("PlayData", fmt::format(R"({{"data":{{"Normal":{{"level":{0},"subLevel":{0}}},)"
+                                              R"("HighIQ":{{"level":{0},"maxTier":{0},"currentTier":{0}}}}}}})",
+                                              stored));
+            StoreJson("ProgressData", fmt::format(R"({{"winStreak":{0},"totalWinOfDay":{0}}})", stored));
+            game.Frames();
+        });
+        phone.Run([stored](Drive::Driver& game) {
+            UntilSaveLoaded(game);
+            const int reached = stored < 0 ? 0 : DataManagement::CountReach;
+            EXPECT_EQ(PlayerSave().playData.GetData(Game::EGameMode::Normal).level, reached);
+            const DataManagement::PlayByModeData& highIQ = PlayerSave().playData.GetData(Game::EGameMode::HighIQ);
+            EXPECT_EQ(std::pair(highIQ.level, highIQ.currentTier), std::pair(reached, reached));
+            EXPECT_EQ(PlayerSave().progressData.winStreak, reached);
+            if (stored > 0) {
+                UntilStarted(game);
+                // Past the last level, with the start's advertisement and offer out of the way.
+                game.Until(
+                    [&] {
+                        if (game.Screens() != std::vector<std::string>{"HomePanel"}) {
+                            game.Back();
+                        }
+                        return game.Shows("Random Level");
+                    },
+                    "the home screen's level", 20);
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ bool Assets::Contains(const std::string& address) {
     return catalogue.contains(address);
 }
 
+void Assets::Clear() {
+    catalogue.clear();
+}
+
 std::type_index Assets::TypeAt(const std::string& address) {
     return Contains(address) ? catalogue.at(address).type : typeid(void);
 }

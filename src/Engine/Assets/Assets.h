@@ -47,6 +47,9 @@ public:
     }
 
     static bool Contains(const std::string& address);
+    /// Forgets every registration. A run ends with it, as it ends with its scenes, so that the next run in the same
+    /// process registers afresh.
+    static void Clear();
 
     /// Throws when the address is unknown, was registered as another type, or fails to load.
     template <class T>

@@ -27,7 +27,8 @@ struct ListenerId {
 };
 
 /// The one multicast callback. It calls a snapshot of its listeners and skips those whose owner is destroyed;
-/// a listener's failure ends the call and reaches the caller.
+/// a listener's failure ends the call and reaches the caller. Those of destroyed owners are dropped whenever a
+/// listener comes or goes, so that an event that is seldom raised does not gather them.
 template <class... Args>
 class Event {
 public:
@@ -39,11 +40,14 @@ public:
     /// Adds a listener that stays as long as the event.
     void Add(std::function<void(Args...)> call) {
         if (call) {
+            DropDestroyed();
             listeners.push_back(std::make_shared<const Listener>(Listener{{}, {}, std::move(call)}));
         }
     }
     template <class Owner, class Callable>
     void Insert(std::size_t index, Owner* owner, Callable callable) {
+        DropDestroyed();
+        index = std::min(index, listeners.size());
         Listener listener{ListenerId::Of(owner, callable), owner->WhileAlive(), {}};
         if constexpr (std::is_member_function_pointer_v<Callable>) {
             listener.call = [owner, callable](Args... args) { (void)(owner->*callable)(args...); };
@@ -64,7 +68,9 @@ public:
         }
     }
     void RemoveAll(const Lifetime* owner) {
-        std::erase_if(listeners, [owner](const auto& listener) { return listener->id.owner == owner; });
+        std::erase_if(listeners, [owner](const auto& listener) {
+            return listener->id.owner == owner || listener->life.IsCancelled();
+        });
     }
     void Clear() { listeners.clear(); }
 

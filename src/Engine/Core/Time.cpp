@@ -56,6 +56,14 @@ float FixedFraction() {
     return fixedStep > 0 ? Clamp01(unsimulated / fixedStep) : 1;
 }
 
+void Restart() {
+    scaledNow = unscaledNow = 0;
+    scaledDelta = unscaledDelta = unsimulated = 0;
+    frame = 0;
+    timeScale = 1;
+    fixedStep = DefaultFixedStep;
+}
+
 int Advance(float realSeconds) {
     ++frame;
     unscaledDelta = realSeconds;

@@ -31,6 +31,8 @@ float FixedFraction();
 
 /// For the frame loop: begins a frame and returns the number of physics steps that are due.
 int Advance(float realSeconds);
+/// Back to frame 0 at time 0, as a run begins.
+void Restart();
 }  // namespace Time
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <condition_variable>
 #include <deque>
@@ -85,6 +86,32 @@ constexpr std::size_t MaxPrepared = 64;
 std::deque<Preparation> preparations;
 std::optional<std::int64_t> lastDrawnFrame;
 
+/// Off in a child forked from a process that has read ahead: the sanitizers would take its new threads for the
+/// parent's ended ones.
+bool readsAhead = true;
+
+/// Made on first use. A fork ends them first, with what they were reading, since a child would have none of their
+/// threads.
+Readers* TheReaders() {
+    static std::unique_ptr<Readers> readers;
+    static bool endedByFork = false;
+    if (!readers && readsAhead) {
+        static const int endsBeforeFork = pthread_atfork(
+            [] {
+                for (const Preparation& each : preparations) {
+                    each.source->prepared = {};
+                }
+                preparations.clear();
+                endedByFork = endedByFork || readers != nullptr;
+                readers.reset();
+            },
+            nullptr, [] { readsAhead = !endedByFork; });
+        (void)endsBeforeFork;
+        readers = std::make_unique<Readers>();
+    }
+    return readers.get();
+}
+
 const auto& BakedArt() {
     static const auto art = [] {
         std::unordered_map<std::string, std::shared_ptr<const Sprite::Source>> sources;
@@ -135,8 +162,11 @@ void Sprite::Prepare() const {
     if (!source || source->pixels || source->prepared.valid() || !isDrawing || preparations.size() >= MaxPrepared) {
         return;
     }
-    static Readers readers;
-    source->prepared = readers.Read(AssetPath("art") / (source->name + ".png"));
+    Readers* readers = TheReaders();
+    if (!readers) {
+        return;
+    }
+    source->prepared = readers->Read(AssetPath("art") / (source->name + ".png"));
     source->preparedInFrame = Time::Frame();
     preparations.push_back({source.get(), Time::Frame()});
 }

@@ -1,5 +1,6 @@
 #include "Engine/Scene/Runtime.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Scene/Scenes.h"
@@ -15,12 +16,14 @@ Runtime* current = nullptr;
 
 Runtime::Runtime(Platform::Host& platform) : host(platform) {
     current = this;
+    Time::Restart();
     Random() = RandomStream(host.device->RandomSeed());
     EffectRandom() = RandomStream(Random().Bits());
 }
 
 Runtime::~Runtime() {
     Scenes::DestroyAll();
+    Assets::Clear();
     current = nullptr;
 }
 

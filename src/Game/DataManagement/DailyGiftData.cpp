@@ -9,6 +9,7 @@ void DailyGiftData::Members(Archive& archive) {
 }
 
 void DailyGiftData::OnLoaded() {
+    KeepInReach(streak);
     // Saves from before there was a bonus.
     if (lastBonusClaimed.empty()) {
         ClaimBonus();

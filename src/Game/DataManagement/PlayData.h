@@ -25,6 +25,7 @@ public:
 
     std::string Key() const override { return SaveKey::PlayData; }
     void Members(Archive& archive) override;
+    void OnLoaded() override;
 };
 
 }  // namespace DataManagement

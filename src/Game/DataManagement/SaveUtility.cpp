@@ -50,6 +50,7 @@ void ISaveHandler::KeepUnreadable(const std::string& key) {
         const std::string spare = fmt::format("{}.unreadable{}", key, number);
         if (!HasSave(spare) || Read(spare) == stored) {
             Write(spare, stored);
+            SaveUtility::keptUnreadable = true;
             return;
         }
     }

@@ -76,9 +76,14 @@ public:
     /// Fails before one is set.
     static ISaveHandler& Handler();
     static void SetHandler(std::unique_ptr<ISaveHandler> handler) { saveHandler = std::move(handler); }
+    /// Whether a record that could not be read has been kept aside since the last call.
+    static bool TakeKeptUnreadable() { return std::exchange(keptUnreadable, false); }
 
 private:
+    friend class ISaveHandler;
+
     static inline std::unique_ptr<ISaveHandler> saveHandler;
+    static inline bool keptUnreadable = false;
 };
 
 }  // namespace DataManagement

@@ -32,6 +32,7 @@ void UserData::Init() {
 }
 
 void UserData::OnLoaded() {
+    KeepInReach(day);
     if (id.empty()) {
         Init();
     }

@@ -1,5 +1,6 @@
 #include "Game/Database/Database.h"
 
+#include "Game/Database/DatabaseService.h"
 #include "Game/Database/LevelPackSO.h"
 #include "Game/Database/WorldData.h"
 #include "Game/Frameworks/GameConfig/DataAsset.h"
@@ -18,6 +19,7 @@ WorldData ParseWorlds(const Json& document) {
 }  // namespace
 
 void Register() {
+    Service::DatabaseService::Forget();
     RegisterDataAsset(WorldDataHandler::Path, "config/world-data.json", ParseWorlds);
     RegisterDataAsset(Game::GameConfig::LevelMapPackDataHandler::Path, "config/level-map-pack.json",
                       LevelPackSO::Parse);

@@ -3,22 +3,25 @@
 namespace Service {
 namespace {
 
-/// Holds one table and fills it on first use.
+/// Counts the runs, whose tables are their own.
+int run = 0;
+
+/// Holds one table and fills it on first use in a run.
 template <class T>
 class TablePack {
 public:
     T& GetTable() {
-        if (!isLoaded) {
+        if (loadedInRun != run) {
             table.Clear();
             table.GetDatabase();
-            isLoaded = true;
+            loadedInRun = run;
         }
         return table;
     }
 
 private:
     T table;
-    bool isLoaded = false;
+    std::optional<int> loadedInRun;
 };
 
 template <class T>
@@ -67,6 +70,11 @@ const SmartRaceTable& DatabaseService::SmartRaceTable() {
 }
 const ChainOfferTable& DatabaseService::ChainOfferTable() {
     return Filled<::ChainOfferTable>();
+}
+
+void DatabaseService::Forget() {
+    ++run;
+    Database::Table::CloseAll();
 }
 
 LevelTable& DatabaseService::GetLevelData(Game::EGameMode gameMode) {

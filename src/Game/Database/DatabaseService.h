@@ -34,6 +34,8 @@ public:
 
     /// Fails for a mode that has no levels.
     static LevelTable& GetLevelData(Game::EGameMode gameMode);
+    /// Has every table filled afresh when it is next asked for, as a run begins.
+    static void Forget();
 };
 
 }  // namespace Service

@@ -9,6 +9,9 @@ const PassTable::Track* PassTable::Get(int type) const {
 }
 
 void PassTable::AddTiers(const Database::Table& table) {
+    // A table filled again, in a later run, begins its tracks anew like its rows.
+    freePass = {};
+    vipPass = {};
     AddRows(table, "ID", [](const Database::Row& row) {
         return BattlePassEntity{row.Integer("ID"), row.Text("TokenRequire"), row.Text("RewardsFree"),
                                 row.Text("RewardsVIP")};

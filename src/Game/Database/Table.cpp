@@ -98,8 +98,15 @@ void Row::Reject(std::string_view column, std::string_view problem) const {
     Fail("{}", Describe(column, problem));
 }
 
+namespace {
+std::map<ETable, Table> opened;
+}
+
+void Table::CloseAll() {
+    opened.clear();
+}
+
 const Table& Table::Open(ETable id) {
-    static std::map<ETable, Table> opened;
     if (!opened.contains(id)) {
         opened.try_emplace(id, id, Engine::ReadFile(Engine::AssetPath(FileOf(id))));
     }

@@ -45,6 +45,8 @@ class Table {
 public:
     /// Reads the table's file at the first call. Fails, and tries again next time, when the file is malformed.
     static const Table& Open(ETable id);
+    /// Forgets every table read, so that a run reads its own.
+    static void CloseAll();
 
     Table(ETable table, std::string_view text);
 

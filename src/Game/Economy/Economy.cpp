@@ -14,6 +14,7 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 
 void Economy::Register() {
+    SessionTracker::Forget();
     Game::RewardHandler::RegisterTokens();
     UI::RegisterScreen<RewardPanel>(UI::Key::RewardPanel, "Your Rewards!");
     UI::RegisterScreen<IAPBonusRewardPanel>(UI::Key::IAPBonusRewardPanel, "Purchase Bonus!");
@@ -32,5 +33,6 @@ void Economy::Register() {
         root.Add<EventGiftHandler>();
         root.Add<VipBonusTimeRewardHandler>();
         root.Add<TicketExchange>();
+        root.Add<KeptSaveNotice>();
     });
 }

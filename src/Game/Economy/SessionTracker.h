@@ -8,6 +8,8 @@ class SessionTracker final : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
+    /// As a run begins: its first home reports the level that the last run ended in.
+    static void Forget() { IsInit = hasStartedLevel = false; }
 
 private:
     static Task<> Recover(Game::LevelSession interrupted);

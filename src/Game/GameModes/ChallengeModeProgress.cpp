@@ -10,7 +10,7 @@ namespace Game::ChallengeModeProgressHandler {
 Task<ChallengeModeProgress> GetProgress(EGameMode gameMode) {
     const auto data = co_await Assets::LoadAsync<GameModeData>(GameModeData::Address(gameMode));
     const DataManagement::PlayByModeData& saved = PlayerSave().playData.GetData(gameMode);
-    const int perTier = data->LevelPerTier.GetInt();
+    const int perTier = data->LevelPerTier.GetUsableInt(1);
     const int tier = perTier == 0 ? 0 : saved.level / perTier;
     const int wonInPack = saved.level - saved.currentTier * perTier;
     co_return ChallengeModeProgress{.currentTier = saved.currentTier,
@@ -25,7 +25,7 @@ Task<ChallengeModeProgress> GetProgress(EGameMode gameMode) {
                                     .isFirstLevelOfPack = wonInPack == 0,
                                     .isLastLevelOfPack = wonInPack == perTier,
                                     .isNextPackLocked = tier >= saved.maxTier,
-                                    .levelUnlocks = GetLevel(data->UnlockLevels.GetString())};
+                                    .levelUnlocks = UnlockLevels(data->UnlockLevels)};
 }
 
 std::vector<int> GetLevel(std::string_view levels) {
@@ -38,6 +38,10 @@ std::vector<int> GetLevel(std::string_view levels) {
         numbers.push_back(*number);
     }
     return numbers;
+}
+
+std::vector<int> UnlockLevels(const ConfigValue& setting) {
+    return GetLevel(setting.GetUsableString([](std::string_view text) { return IsIntList(text, ','); }));
 }
 
 }  // namespace Game::ChallengeModeProgressHandler

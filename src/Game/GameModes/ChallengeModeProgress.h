@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Prelude.h"
 #include "Game/Puzzle/Flow/EGameMode.h"
 
@@ -30,6 +31,8 @@ namespace ChallengeModeProgressHandler {
 Task<ChallengeModeProgress> GetProgress(EGameMode gameMode);
 /// Reads "6,12,20". Fails for a piece that is no number.
 std::vector<int> GetLevel(std::string_view levels);
+/// The main level that opens each pack, from a setting such as "HighIQ_UnlockTier".
+std::vector<int> UnlockLevels(const ConfigValue& setting);
 
 }  // namespace ChallengeModeProgressHandler
 }  // namespace Game

@@ -116,8 +116,9 @@ Task<> IAPRewardListenner::ShowRewards(Task<> earlier, std::vector<Reward> rewar
     }
 }
 
-void IAPRewardListenner::OnUpdated(EResource type, int value, int) {
-    if (value <= 0) {
+void IAPRewardListenner::OnUpdated(EResource type, int value, int previousValue) {
+    // A token that was taken back, or set again to what it was, starts nothing.
+    if (value <= 0 || value <= previousValue) {
         return;
     }
     const auto timed = std::ranges::find(TimedTokens, type, &TimedToken::token);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -41,7 +42,17 @@ public:
 DesktopHost::DesktopHost(const std::filesystem::path& dataFolder) {
     device = std::make_unique<DesktopDevice>();
     device->memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BytesPerMegabyte);
-    OpenFolders(*this, dataFolder);
+    try {
+        OpenFolders(*this, dataFolder);
+    } catch (const std::exception& failure) {
+        // Whoever starts the game from the desktop entry sees no terminal.
+        std::string message = failure.what();
+        if (!message.empty()) {
+            message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+        }
+        ShowFailure("Tormelk", message + ".");
+        throw;
+    }
     display = OpenWindow("Tormelk", device->assetFolder / "art/brand/icon.png");
     speaker = OpenSpeaker();
 }

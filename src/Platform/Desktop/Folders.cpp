@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace Platform {
@@ -42,6 +43,8 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 void OpenFolders(Host& host, const std::filesystem::path& dataFolder) {
+    // A write past a limit on the size of files then fails as one to a full disk does, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::filesystem::create_directories(dataFolder);
     host.dataFolderLock = Lock(dataFolder);
     host.device->dataFolder = std::filesystem::absolute(dataFolder);

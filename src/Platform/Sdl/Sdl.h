@@ -13,5 +13,7 @@ std::unique_ptr<Display> OpenWindow(const std::string& title, const std::filesys
 std::unique_ptr<Display> OpenOffscreen(PixelSize size);
 /// The sound card, or the silent device when there is none.
 std::unique_ptr<Speaker> OpenSpeaker();
+/// A window with the message and an OK button, until the player closes it; nothing where there is no display.
+void ShowFailure(const std::string& title, const std::string& message);
 
 }  // namespace Platform

@@ -252,6 +252,12 @@ std::unique_ptr<Display> OpenWindow(const std::string& title, const std::filesys
     return display;
 }
 
+void ShowFailure(const std::string& title, const std::string& message) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    }
+}
+
 std::unique_ptr<Display> OpenOffscreen(PixelSize size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_VideoInit("offscreen") != 0) {

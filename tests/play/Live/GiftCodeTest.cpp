@@ -57,6 +57,9 @@ TEST(GiftCodes, EveryOtherResultIsANoticeAndPaysNothing) {
                      {"GONE", document(R"({"rewards":"Coin,5"})")},
                      {"BAD", document("{")},
                      {"ODD", document(R"({"rewards":7,"remain":1})")},
+                     {"TAKES", document(R"({"rewards":"Coin,5;Coin,-1000","remain":-1})")},
+                     {"ZERO", document(R"({"rewards":"Coin,0","remain":-1})")},
+                     {"WHAT", document(R"({"rewards":"Coin,5;Diamond,5","remain":-1})")},
                      {"BARE", {{"Other", 1}}}};
     const auto store = phone.folder.Write("outside/documents.json", Json{{"GiftCode", codes}}.dump());
     phone.Run([&](Drive::Driver& game) {
@@ -66,6 +69,9 @@ TEST(GiftCodes, EveryOtherResultIsANoticeAndPaysNothing) {
                                                                              {"last", "NotAvailable"},
                                                                              {"../GiftCode", "NotAvailable"},
                                                                              {"BARE", "NotAvailable"},
+                                                                             {"TAKES", "NotAvailable"},
+                                                                             {"ZERO", "NotAvailable"},
+                                                                             {"WHAT", "NotAvailable"},
                                                                              {"GONE", "NoCodeLeft"},
                                                                              {"BAD", "Something's wrong."},
                                                                              {"ODD", "Something's wrong."}}) {

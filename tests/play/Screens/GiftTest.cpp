@@ -1,5 +1,7 @@
 #include "Game/Ads/AdBreakPanel.h"
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Database/DatabaseService.h"
+#include "Game/Frameworks/Utilities/Text.h"
 #include "Game/Screens/Gift/GiftProgress.h"
 #include "Game/Screens/Home/HomePanel.h"
 #include "support/Outside.h"
@@ -65,6 +67,18 @@ TEST(Gift, TheBarRunsInItsLastTokenAndOpensOneBoxForEachFilling) {
         EXPECT_FALSE(game.IsOpen(Box));
         EXPECT_EQ(Balance(Coin), 120);
         EXPECT_EQ(Balance(GiftToken), 1);
+    });
+}
+
+TEST(Gift, StepsThatDoNotReadGiveWayToTheBuiltInOnes) {
+    Phone().Run([](Driver& game) {
+        UntilSaveLoaded(game);
+        SetConfig("GiftBox_Progress", "0;half;100");
+        SetBalance(GiftToken, 1);
+        StartAtLevel(game, 3);
+        game.Wait(3.2f);
+        const std::string builtIn = Service::DatabaseService::ConfigTable().Get("GiftBox_Progress")->value;
+        EXPECT_TRUE(game.Shows(Split(builtIn, ';').at(1) + "%")) << builtIn;
     });
 }
 

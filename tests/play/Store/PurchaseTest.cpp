@@ -289,6 +289,11 @@ TEST(Subscription, TokensTakeEffectWhoeverGrantsThem) {
         }
         const auto lives = PlayerSave().subscriptionData.GetScription(ESubscription::UnlimitLife);
         EXPECT_NEAR((lives->endTime - TimeManager::Now()).TotalHours(), 2, 0.01);
+        // Only a token that rises counts.
+        for (const int held : {1, 1, 0}) {
+            PlayerSave().resourceData.Set(EResource::UnlimitLife3Token, held);
+        }
+        EXPECT_NEAR((lives->endTime - TimeManager::Now()).TotalHours(), 2, 0.01);
 
         PlayerSave().eventPassData.seasons = {SeasonPass{ESeasonPass::Free}, SeasonPass{ESeasonPass::Vip, true}};
         Game::RewardHandler::Grant(EResource::EventPassToken, 1, false);

@@ -49,6 +49,8 @@ private:
 
 class Scene : public Stage {
 protected:
+    Scene() { trace.clear(); }
+
     // The scene outlives a fixture's members, and its probes write to the end.
     static inline Trace trace;
 };
@@ -113,6 +115,25 @@ TEST_F(Scene, AnObjectMayDestroyItselfInItsOwnEventTimerTaskOrAnimation) {
     driver.Frames(5);
     EXPECT_EQ(std::ranges::count(trace, "destroy"), 4);
     EXPECT_THAT(driver.TakeErrors(), ElementsAre("Probe is used after it was destroyed"));
+}
+
+TEST_F(Scene, AnEventThatIsNeverRaisedDropsDestroyedListenersWhenOneComesOrGoes) {
+    Event<> seldom;
+    Probe& stays = NewObject().Add<Probe>(trace);
+    const std::function<void(Event<>&)> changes[] = {[&](Event<>& event) { event.Add(&stays, [] {}); },
+                                                     [&](Event<>& event) { event.RemoveAll(&stays); }};
+    for (const auto& change : changes) {
+        Probe& gone = NewObject().Add<Probe>(trace);
+        auto captured = std::make_shared<int>();
+        const std::weak_ptr<int> held = captured;
+        seldom.Add(&gone, [captured] {});
+        captured.reset();
+        gone.Vanish();
+        driver.Frames(1);
+        EXPECT_FALSE(held.expired());
+        change(seldom);
+        EXPECT_TRUE(held.expired());
+    }
 }
 
 TEST_F(Scene, ATaskOutlivesItsStarterUnlessItWaitsOnItsLife) {

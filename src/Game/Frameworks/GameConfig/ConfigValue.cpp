@@ -4,6 +4,8 @@
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/Utilities/Text.h"
 
+#include <set>
+
 std::string ConfigValue::GetString() const {
     const Game::GameConfig::ConfigDictionary& remote = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
     if (remote.HasConfig(key)) {
@@ -11,6 +13,28 @@ std::string ConfigValue::GetString() const {
     }
     const ConfigEntity* row = Service::DatabaseService::ConfigTable().Get(key);
     return row ? row->value : defaultValue;
+}
+
+std::string ConfigValue::GetUsableString(const std::function<bool(std::string_view)>& usable) const {
+    std::string text = GetString();
+    if (usable(text)) {
+        return text;
+    }
+    static std::set<std::pair<std::string, std::string>> passedOver;
+    if (!key.empty() && passedOver.emplace(key, text).second) {
+        Log::Info("The configuration \"{}\" holds \"{}\", which the game cannot use; the built-in value stands", key,
+                  text);
+    }
+    const ConfigEntity* row = Service::DatabaseService::ConfigTable().Get(key);
+    return row ? row->value : defaultValue;
+}
+
+int ConfigValue::GetUsableInt(int least) const {
+    std::optional<int> number;
+    Engine::Guarded([&] {
+        number = ParseInt(GetUsableString([least](std::string_view text) { return ParseInt(text) >= least; }));
+    });
+    return number.value_or(0);
 }
 
 std::string ConfigValue::TextOrEmpty() const {

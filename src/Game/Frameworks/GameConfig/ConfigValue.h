@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 /// A tunable. Each read takes the first of these that knows the key: a value fetched in this run, the built-in
 /// remote-configuration asset, a value fetched in an earlier run, the Config table, the default.
@@ -21,6 +23,13 @@ public:
     bool GetBool() const;
 
     bool IsValid() const { return !key.empty() || !defaultValue.empty(); }
+
+    // For values that leave the player stuck when they do not read: such a value gives way to the Config table's
+    // (or, without a row, to the default), and each text that gives way is logged once.
+    /// The text when `usable` takes it.
+    std::string GetUsableString(const std::function<bool(std::string_view)>& usable) const;
+    /// The integer when it parses and is at least `least`.
+    int GetUsableInt(int least) const;
 
     std::string key;
     std::string defaultValue;

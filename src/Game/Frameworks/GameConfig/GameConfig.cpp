@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Game/Frameworks/GameConfig/DataAsset.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/GameConfig/SdkConfig.h"
 #include "Game/Frameworks/Utilities/Enum.h"
@@ -98,6 +99,9 @@ Task<> GameConfigDataHandler::Replace(std::string document) {
 }
 
 void Register() {
+    RemoteConfigDataHandler::Forget();
+    GameConfigDataHandler::Forget();
+    GlobalProperty::Forget();
     RegisterDataAsset(GameConfigDataHandler::Path, "config/game-config.json", Config::Parse);
     RegisterDataAsset(RemoteConfigDataHandler::Path, "config/remote-config.json", ParseRemoteConfig);
     RegisterDataAsset(SDK::ConfigHandler::Path, "config/service-ids.json", SDK::Config::Parse);

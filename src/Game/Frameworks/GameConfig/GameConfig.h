@@ -73,6 +73,8 @@ public:
     static Task<Asset<Config>> GetConfig();
     /// Replaces the configuration for this run. A malformed document is reported and changes nothing.
     static void ApplyData(std::string document) { Replace(std::move(document)).Forget(); }
+    /// Lets a run begin with the built-in configuration.
+    static void Forget() { configData.reset(); }
 
 private:
     static Task<> Replace(std::string document);

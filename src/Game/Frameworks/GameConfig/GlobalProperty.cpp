@@ -17,7 +17,37 @@ using UI::ETheme;
 
 constexpr auto LoseOfferLevelKey = "LoseOfferLevel";
 
-std::optional<GlobalProperty::SegmentLevelPackConfig> segmentLevelPack;
+/// A JSON document under a configuration key, parsed once for each text that the key holds.
+template <class T>
+struct CachedDocument {
+    std::optional<T> parsed;
+    /// The last text that did not parse. It is logged and parsed once, and reads as no document.
+    std::optional<std::string> rejected;
+
+    T Get(const std::string& key, T (*parse)(const Json&)) {
+        if (parsed) {
+            return *parsed;
+        }
+        const std::string text = ConfigValue(key).GetString();
+        if (text == rejected) {
+            return T{};
+        }
+        try {
+            parsed = Trim(text).empty() ? T{} : parse(Json::parse(text));
+        } catch (const Json::exception& failure) {
+            Log::Info("The configuration \"{}\" is malformed: {}", key, failure.what());
+            rejected = text;
+        }
+        return parsed.value_or(T{});
+    }
+};
+
+CachedDocument<GlobalProperty::SegmentLevelPackConfig> segmentLevelPack;
+CachedDocument<EventEndDateData> eventEndDates;
+ETheme theme = ETheme::NotSet;
+std::optional<std::vector<std::string>> levelPackIds;
+std::optional<std::vector<ETheme>> eventOfferPacks;
+int loseOfferLevel = -1;
 
 /// By name or number; `NotSet` when the text is neither.
 ETheme ParseTheme(std::string_view text, bool ignoreCase) {
@@ -49,20 +79,6 @@ EventEndDateData ParseEndDates(const Json& document) {
     return dates;
 }
 
-/// The JSON document under a configuration key, parsed once into `cache`.
-template <class T>
-T CachedDocument(std::optional<T>& cache, const std::string& key, T (*parse)(const Json&)) {
-    if (!cache) {
-        const std::string text = ConfigValue(key).GetString();
-        try {
-            cache = Trim(text).empty() ? T{} : parse(Json::parse(text));
-        } catch (const Json::exception& failure) {
-            Log::Info("The configuration \"{}\" is malformed: {}", key, failure.what());
-        }
-    }
-    return cache.value_or(T{});
-}
-
 }  // namespace
 
 DateTime EventEndDateData::Get(ETheme theme) const {
@@ -79,7 +95,6 @@ std::string GlobalProperty::SegmentLevelPackConfig::GetPack(int level) const {
 }
 
 ETheme GlobalProperty::Theme() {
-    static ETheme theme = ETheme::NotSet;
     if (theme == ETheme::NotSet) {
         theme = ParseTheme(ConfigValue("GameTheme", "Default").GetString(), true);
     }
@@ -87,40 +102,53 @@ ETheme GlobalProperty::Theme() {
 }
 
 const std::vector<std::string>& GlobalProperty::LevelPackID() {
-    static const std::vector<std::string> names = Split(ConfigValue("LevelPackID").GetString(), ';');
-    return names;
+    if (!levelPackIds) {
+        levelPackIds = Split(ConfigValue("LevelPackID").GetString(), ';');
+    }
+    return *levelPackIds;
 }
 
 EventEndDateData GlobalProperty::EventEndDate() {
-    static std::optional<EventEndDateData> dates;
-    return CachedDocument(dates, "EventTimeEnd", ParseEndDates);
+    return eventEndDates.Get("EventTimeEnd", ParseEndDates);
 }
 
 const std::vector<ETheme>& GlobalProperty::EventOfferPacks() {
-    static const std::vector<ETheme> packs = [] {
-        std::vector<ETheme> themes;
+    if (!eventOfferPacks) {
+        eventOfferPacks.emplace();
         for (const std::string& name : Split(ConfigValue("EventOfferPack").GetString(), ';')) {
-            themes.push_back(ParseTheme(name, false));
+            eventOfferPacks->push_back(ParseTheme(name, false));
         }
-        return themes;
-    }();
-    return packs;
+    }
+    return *eventOfferPacks;
 }
 
 std::string GlobalProperty::LevelPack(int level) {
-    return CachedDocument(segmentLevelPack, "LevelPack", ParseSegments).GetPack(level);
+    return segmentLevelPack.Get("LevelPack", ParseSegments).GetPack(level);
 }
 
 void GlobalProperty::ClearLevelPackConfig() {
-    segmentLevelPack.reset();
+    segmentLevelPack = {};
 }
 
 int GlobalProperty::LoseOfferLevel() {
-    static int level = -1;
-    if (level < 0) {
-        level = Platform::Prefs().GetInt(LoseOfferLevelKey, -1);
+    if (loseOfferLevel < 0) {
+        loseOfferLevel = Platform::Prefs().GetInt(LoseOfferLevelKey, -1);
     }
-    return level;
+    return loseOfferLevel;
+}
+
+void GlobalProperty::Forget() {
+    segmentLevelPack = {};
+    eventEndDates = {};
+    theme = ETheme::NotSet;
+    levelPackIds.reset();
+    eventOfferPacks.reset();
+    loseOfferLevel = -1;
+    StartStage_Sale_LastShowTime = 0;
+    LastShowForcedAdPopUp = -999;
+    LastShowInterCount = -1;
+    LoseOfferLevelOfThisSession = -1;
+    IsCheckedIn = false;
 }
 
 void GlobalProperty::SetLoseOfferLevel(int level) {

@@ -70,6 +70,8 @@ public:
     static const std::vector<UI::ETheme>& EventOfferPacks();
     static std::string LevelPack(int level);
     static void ClearLevelPackConfig();
+    /// Drops what was cached and noted, as a run begins.
+    static void Forget();
 
     /// The main level of the last lose offer, or -1. Once a level has been read, a new one shows from the next run on.
     static int LoseOfferLevel();

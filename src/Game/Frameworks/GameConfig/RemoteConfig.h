@@ -37,6 +37,8 @@ public:
 
     /// Loads the built-in asset at the first call, and keeps it with all that is set on it.
     static RemoteConfig& GetConfig();
+    /// Lets a run begin with the built-in asset alone.
+    static void Forget() { configData.reset(); }
 
 private:
     static inline std::optional<RemoteConfig> configData;

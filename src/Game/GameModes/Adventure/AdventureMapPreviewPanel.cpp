@@ -57,8 +57,16 @@ constexpr auto PaidEntry = "Ticket,1;Ad,1";
 std::vector<std::pair<EPaymentMethod, int>> PricesOf(int world) {
     const ConfigValue prices = world == 0 ? ConfigValue("Adventure_FreePaymentMethods", FreeEntry)
                                           : ConfigValue("Adventure_PaymentMethods", PaidEntry);
+    const auto reads = [](std::string_view text) {
+        try {
+            Game::Utility::GetPayments(text);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     try {
-        return Game::Utility::GetPayments(prices.GetString());
+        return Game::Utility::GetPayments(prices.GetUsableString(reads));
     } catch (const std::exception& error) {
         Log::Info("{}: {}, so the area takes its usual price", prices.key, error.what());
         return Game::Utility::GetPayments(prices.defaultValue);

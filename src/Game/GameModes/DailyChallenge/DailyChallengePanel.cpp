@@ -130,11 +130,12 @@ bool DailyChallengePanel::CheckForFinished(int day) {
 }
 
 void DailyChallengePanel::OnTodaySelected(int day) {
-    const std::optional<EPaymentMethod> method = ParseEnum<EPaymentMethod>(PayMethod.GetString());
+    const std::optional<EPaymentMethod> method = ParseEnum<EPaymentMethod>(
+        PayMethod.GetUsableString([](std::string_view text) { return ParseEnum<EPaymentMethod>(text).has_value(); }));
     if (!method) {
         Log::Info("{} names no payment method, so today's challenge takes an advertisement", PayMethod.key);
     }
-    Offer(day, method.value_or(EPaymentMethod::Ad), method ? PayPrice.GetInt() : 1);
+    Offer(day, method.value_or(EPaymentMethod::Ad), method ? PayPrice.GetUsableInt(0) : 1);
 }
 
 void DailyChallengePanel::Offer(int day, EPaymentMethod method, int price) {

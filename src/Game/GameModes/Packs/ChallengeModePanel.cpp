@@ -30,8 +30,7 @@ constexpr Vec2 TitleAt{-45, 104};
 constexpr Vec2 LineSize{370, 80};
 
 int FirstUnlockLevel(EGameMode mode) {
-    return Game::ChallengeModeProgressHandler::GetLevel(
-               ConfigValue(fmt::format("{}_UnlockTier", EnumName(mode))).GetString())
+    return Game::ChallengeModeProgressHandler::UnlockLevels(ConfigValue(fmt::format("{}_UnlockTier", EnumName(mode))))
         .front();
 }
 

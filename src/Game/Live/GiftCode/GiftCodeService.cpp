@@ -1,6 +1,8 @@
 #include "Game/Live/GiftCode/GiftCodeService.h"
 
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Economy/RewardHandler.h"
+#include "Game/Frameworks/Utilities/Text.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Platform/Outside.h"
 
@@ -21,6 +23,15 @@ Task<Answer> Ask(std::function<void(std::function<void(Answer)>)> request,
     co_await WaitUntil(
         [&] { return answer->has_value() || (timeoutSeconds && Time::HasReached(deadline, Clock::Unscaled)); });
     co_return answer->value_or(Answer{});
+}
+
+/// Every entry names a known item and an amount above 0: anything else is an operator's slip, not a gift.
+bool PaysSoundly(std::string_view rewards) {
+    const auto entries =
+        std::ranges::count_if(Split(rewards, ';'), [](const std::string& entry) { return !entry.empty(); });
+    const std::vector<Reward> paid = Game::RewardHandler::GetRewards(rewards);
+    return std::ssize(paid) == entries &&
+           std::ranges::all_of(paid, [](const Reward& reward) { return reward.value > 0; });
 }
 
 }  // namespace
@@ -80,6 +91,10 @@ Task<GiftCode::IResult> GiftCodeService::RedeemACode(std::string code) {
         co_return FailResult{EFailReason::NotAvailable};
     }
     Gift gift = Gift::Parse(fields[DataField]);
+    if (!PaysSoundly(gift.rewards)) {
+        Log::Info("The gift code {} pays \"{}\", which is refused", code, gift.rewards);
+        co_return FailResult{EFailReason::NotAvailable};
+    }
     gift.code = code;
     co_return gift.remain == 0 ? IResult(FailResult{EFailReason::NoCodeLeft}) : IResult(SuccessResult{gift});
 }

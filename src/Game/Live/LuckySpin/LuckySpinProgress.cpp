@@ -18,7 +18,9 @@ constexpr float RollSeconds = 0.25f;
 
 std::optional<LuckyWheelMark> LuckyWheelMark::Next() {
     std::vector<int> marks{0};
-    for (const std::string& piece : Split(ConfigValue("LuckyWheel_LevelMark").GetString(), ',')) {
+    const std::string levels =
+        ConfigValue("LuckyWheel_LevelMark").GetUsableString([](std::string_view text) { return IsIntList(text, ','); });
+    for (const std::string& piece : Split(levels, ',')) {
         const std::optional<int> mark = ParseInt(piece);
         if (!mark) {
             return std::nullopt;

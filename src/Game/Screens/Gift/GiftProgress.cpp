@@ -133,7 +133,9 @@ GiftBoxProgress::GiftBoxProgress() {
 
 void GiftBoxProgress::OnEnable() {
     progressSteps.clear();
-    for (const std::string& piece : Split(progressConfig.GetString(), ';')) {
+    const std::string steps =
+        progressConfig.GetUsableString([](std::string_view text) { return IsIntList(text, ';'); });
+    for (const std::string& piece : Split(steps, ';')) {
         const std::optional<int> step = ParseInt(piece);
         if (!step) {
             Root().SetActive(false);

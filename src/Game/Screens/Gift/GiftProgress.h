@@ -92,7 +92,7 @@ public:
 
     ConfigValue tokenRequire{"LuckySpecialGift_TokenRequire"};
 
-    int TokenRequire() const { return tokenRequire.GetInt(); }
+    int TokenRequire() const { return tokenRequire.GetUsableInt(1); }
 
 private:
     int TotalToken() const override { return TokenRequire(); }

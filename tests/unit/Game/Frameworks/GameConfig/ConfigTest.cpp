@@ -4,6 +4,7 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/GameConfig/SdkConfig.h"
+#include "Game/GameModes/ChallengeModeProgress.h"
 #include "Platform/Host.h"
 #include "support/Content.h"
 #include "support/Player.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace Game::GameConfig;
 using Game::GlobalProperty;
 using Tuning = Stage;
+using testing::ElementsAre;
 
 TEST_F(Tuning, TakesTheHighestLayerThatKnowsTheKey) {
     ReplaceTables(folder, {{"Config", "Key|Value\nAuthored|1\nStored|1\nGarbled|1\nTabled|1"}});
@@ -70,6 +72,33 @@ TEST_F(Tuning, MalformedDocumentsReadAsEmptyAndAreNotKept) {
     }
     EXPECT_EQ(GlobalProperty::EventEndDate().Get(UI::ETheme::Christmas).Ticks(), 639000000000000001);
     EXPECT_EQ(GlobalProperty::Theme(), UI::ETheme::Christmas);
+}
+
+TEST_F(Tuning, AValueThatWouldStrandThePlayerGivesWayToTheTablesOnceLogged) {
+    std::vector<std::string> lines;
+    Log::SetEnabled(true);
+    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
+    const ScopeGuard quiet([] {
+        Log::SetSink({});
+        Log::SetEnabled(false);
+    });
+    ReplaceTables(folder, {{"Config", "Key|Value\nTiers|5,9\nPerTier|5"}});
+    GlobalProperty::ClearLevelPackConfig();
+    SetConfig("LevelPack", "{\"segmentLevels\":");
+    for (const std::string perTier : {"abc", "0", "abc"}) {
+        SetConfig("Tiers", "x,30");
+        SetConfig("PerTier", perTier);
+        EXPECT_THAT(Game::ChallengeModeProgressHandler::UnlockLevels(ConfigValue("Tiers")), ElementsAre(5, 9));
+        EXPECT_EQ(ConfigValue("PerTier").GetUsableInt(1), 5) << perTier;
+        EXPECT_EQ(ConfigValue("PerTier").GetInt(), 0) << "a plain read still gives 0";
+        EXPECT_EQ(GlobalProperty::LevelPack(3), "Base");
+    }
+    EXPECT_EQ(lines.size(), 4) << fmt::format("{}", fmt::join(lines, "\n"));
+
+    SetConfig("PerTier", "7");
+    EXPECT_EQ(ConfigValue("PerTier").GetUsableInt(1), 7);
+    SetConfig("LevelPack", R"({"segmentLevels":[{"from":1,"to":5,"levelPack":"A"}]})");
+    EXPECT_EQ(GlobalProperty::LevelPack(3), "A") << "a new text is parsed again";
 }
 
 TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
