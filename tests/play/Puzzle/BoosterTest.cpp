@@ -233,6 +233,22 @@ TEST(Booster, ASecondPressCostsNothingAndAnEmptyPurseLeadsToCoins) {
     });
 }
 
+TEST(Booster, AnEmptyPurseLeadsABuyerToTheShopWithANotice) {
+    Phone().Run([](Driver& game) {
+        EnterLevel(game, 4);
+        PlayerSave().progressData.PurchasedProducts.assign(1, "sample.coins1");
+        SetBalance(EResource::ReplayToken, 0);
+        SetBalance(EResource::Coin, 0);
+        game.Tap("Replay");
+        game.Tap("Coin");
+        game.UntilScreen("ShopPanel");
+        EXPECT_TRUE(game.Shows("Not enough Coin"));
+        ShootIfAsked(game, "NotEnoughCoin");
+        EXPECT_THAT(game.Screens(),
+                    testing::ElementsAre("GamePanel", "Replay_BoosterPanel", "ShopPanel", "QuickNoticePopUp"));
+    });
+}
+
 TEST(Booster, UndoNeedsAMoveAndBringsBackACollectedBlock) {
     Phone().Run([](Driver& game) {
         EnterLevel(game, 4);
