@@ -380,6 +380,38 @@ TEST(Sales, AStripBelowThePauseScreenCountsDownAndIsReplaced) {
     });
 }
 
+TEST(Sales, TheHomeOffersButtonIsOnTheFirstHomeScreenBeforeAnySaleHasBegun) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 2);
+        ShootIfAsked(game, "FirstHomeScreen");
+        game.Tap("Offers");
+        game.UntilScreen("HomeSalePanel");
+    });
+}
+
+TEST(Sales, TheStripBelowThePauseScreenFollowsItsSwitchOrElseComesBeforeNativeAdvertisementsWhateverTheSales) {
+    struct Case {
+        const char* belowPopUp;
+        int mainLevel;  ///< Native advertisements begin at 15.
+        bool isShown;
+    };
+    for (const Case& each : {Case{"true", 15, true}, Case{"false", 15, false}, Case{"false", 4, true}}) {
+        SCOPED_TRACE(fmt::format("{} at level {}", each.belowPopUp, each.mainLevel));
+        Phone().Run([&](Driver& game) {
+            StartAtLevel(game, each.mainLevel);
+            game.Until([] { return Service::IAPService::Default().IsInitialized(); }, "the store");
+            SetConfig("FlashSale_BelowPopUp", each.belowPopUp);
+            StartLevel(game);
+            UntilRoundStarts(game);
+            game.Tap("Pause");
+            game.UntilScreen("PausePanel");
+            game.Wait(1);
+            EXPECT_EQ(game.FindButton("BuyRemoveAds").has_value(), each.isShown);
+            EXPECT_EQ(Journalled("analytics", "SaleBelowPopup").size(), each.isShown ? 1u : 0u);
+        });
+    }
+}
+
 TEST(Sales, PurchasesFromTheHomeOffersAndFromAStripBelowThePauseScreenAreReported) {
     Phone().Run([](Driver& game) {
         Open<HomeSalePanel>(game, UI::Key::HomeSalePanel);
