@@ -30,7 +30,7 @@ TEST(Driver, ErasesTheLastCharactersOfTheFocusedField) {
         EXPECT_FALSE(game.Shows("WELCOMEX"));
         EXPECT_EQ(Execute(game, "erase 40")["ok"], true);
         EXPECT_TRUE(game.Shows("Your code"));
-        for (const char* wrong : {"erase", "erase -1", "erase two"}) {
+        for (const char* wrong : {"erase", "erase -1", "erase two", "erase 2000000000"}) {
             EXPECT_EQ(Execute(game, wrong)["ok"], false) << wrong;
         }
     });

@@ -203,8 +203,10 @@ void Driver::Tap(std::string_view buttonName) {
 }
 
 void Driver::Erase(int characters) {
-    if (characters < 0) {
-        Fail("cannot erase {} characters", characters);
+    // No text field holds more, and each one is an event in the frame's queue.
+    constexpr int MostAtOnce = 1000;
+    if (characters < 0 || characters > MostAtOnce) {
+        Fail("can erase 0 to {} characters, not {}", MostAtOnce, characters);
     }
     for (int erased = 0; erased < characters; ++erased) {
         host.Send({Kind::Backspace});
