@@ -34,6 +34,7 @@ struct Sheet {
     std::string headline;
     std::string body;
     std::vector<Choice> choices;  ///< The first agrees; the last is also what the back key chooses.
+    std::string name;             ///< Who asks, as the driver lists it: "StoreSheet".
 };
 
 /// Draws over the game for the stand-ins. Each request is answered once, when the player has dismissed it.

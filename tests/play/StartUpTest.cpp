@@ -169,6 +169,8 @@ const ScreenCases screens{
     {"InternetPanel",
      [](Driver& game) {
          StartAtLevel(game, 2);
+         // The check every few seconds would put its own offline screen, which cannot be closed, over this one.
+         InternetVerifier::Instance->Root().Destroy();
          Platform::ThisDevice().online = false;
          InternetVerifier::CheckInternetAndShowMessage().Forget();
      },

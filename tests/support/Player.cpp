@@ -43,10 +43,11 @@ void StartAtLevel(Drive::Driver& game, int mainLevel, Introductions introduction
     UntilSaveLoaded(game);
     PlayerSave().playData.GetData(Game::GlobalProperty::MainMode).level = mainLevel - 1;
     PlayerSave().playData.Save();
-    UntilStarted(game);
+    // Before the home scene, whose first pop-ups may come up while the loading screen still waits for an advertisement.
     if (introductions == Introductions::Seen) {
         SkipIntroductions();
     }
+    UntilStarted(game);
 }
 
 void SetConfig(const std::string& key, const std::string& value) {

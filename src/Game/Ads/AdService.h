@@ -75,8 +75,6 @@ public:
     bool IsOpenAdAvailable() const;
     bool CanShowOpenAd() const;
     void ShowOpenAd();
-    /// For the end of start-up: waits a little for an app-open advertisement, and shows it.
-    Task<> GreetLaunch();
     void DisposeOpenAd();
     void BlockOpenAd(float seconds);
 

@@ -5,7 +5,6 @@
 #include "Game/Ads/MediationAdapter.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
-#include "Game/Outside/Answer.h"
 
 namespace Service {
 namespace {
@@ -16,14 +15,12 @@ const ConfigValue AdInitDelay("AdInitDelay", "0");
 const ConfigValue AdInitAfterLevel("AdInitAfterLevel", "2");
 const ConfigValue PreloadRewardAdRamRequire("PreloadRewardedAdRamRequire");
 const ConfigValue LowMemoryProtocol("LowMemoryProtocol");
-const ConfigValue WaitForOpenAdTime("WaitForOpenAdTime", "4");
 
 // The first loads are spread out, so that they do not all want memory at once.
 constexpr float BeforeBannerSeconds = 1;
 constexpr float BeforeRewardedSeconds = 5;
 constexpr float BeforeInterstitialSeconds = 30;
 constexpr float ResumeSeconds = 0.3f;
-constexpr float LaunchAdSeconds = 1;
 constexpr int WarningsPerRelease = 4;
 }  // namespace
 
@@ -52,13 +49,6 @@ void AdService::Init(bool playerSeesAds) {
     SetIsAd(playerSeesAds);
     StartNetworks().Forget();
     GameConfigDataHandler::onUpdate.Add(this, [this](Asset<Config> config) { adConfig = config->adConfig; });
-}
-
-Task<> AdService::GreetLaunch() {
-    if (CanShowOpenAd() && co_await WaitAtMost(WaitForOpenAdTime.GetFloat(), [this] { return IsOpenAdAvailable(); })) {
-        ShowOpenAd();
-        co_await Delay(LaunchAdSeconds);
-    }
 }
 
 Task<> AdService::InitWhenDue() {

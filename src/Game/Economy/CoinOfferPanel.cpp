@@ -13,7 +13,8 @@ using DataManagement::EResource;
 
 void CoinOfferPanel::OpenOfferOrShop() {
     if (PlayerSave().progressData.TotalPurchase() > 0) {
-        return ShopPanel::Open();
+        ShopPanel::OpenWithNotice("Not enough Coin").Forget();
+        return;
     }
     UI::PanelManager::Open<CoinOfferPanel>(UI::Key::CoinOfferPanel,
                                            Reward::Of(EResource::Coin, ConfigValue("CoinOfferReward").GetInt()))

@@ -6,7 +6,8 @@
 /// Coins for one advertisement.
 class CoinOfferPanel final : public UI::Panel {
 public:
-    /// For a coin payment that failed: this offer if the player has never bought anything, and else the shop.
+    /// For a coin payment that failed: this offer if the player has never bought anything, and else the shop with a
+    /// notice that says why.
     static void OpenOfferOrShop();
 
     void SetUp(Reward offer);

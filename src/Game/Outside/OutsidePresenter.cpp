@@ -6,6 +6,27 @@
 #include "Game/Outside/OutsideViews.h"
 #include "Platform/Outside.h"
 
+#include <cctype>
+
+namespace {
+
+/// "App open" gives "AppOpenAd".
+std::string NameOf(const Platform::FullScreenAd& ad) {
+    std::string name;
+    bool startsWord = true;
+    for (const char character : ad.kind) {
+        if (character == ' ') {
+            startsWord = true;
+        } else {
+            name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(character))) : character;
+            startsWord = false;
+        }
+    }
+    return name + "Ad";
+}
+
+}  // namespace
+
 void OutsidePresenter::OnCreate() {
     Scenes::KeepAcrossScenes(Root());
     Platform::Outside().SetPresenter(this);
@@ -16,13 +37,14 @@ void OutsidePresenter::OnDestroy() {
 }
 
 void OutsidePresenter::Play(const Platform::FullScreenAd& ad, std::function<void(bool)> onClosed) {
-    Scenes::Build(Root(), "SampleAd", [&](Object& root) {
+    Scenes::Build(Root(), NameOf(ad), [&](Object& root) {
         root.Add<SampleAdView>(onClosed, ad.pausesGame ? PauseGame() : ScopeGuard()).Layout(ad);
     });
 }
 
 void OutsidePresenter::Ask(const Platform::Sheet& sheet, std::function<void(bool)> onAnswered) {
-    Scenes::Build(Root(), "Sheet", [&](Object& root) { root.Add<SheetView>(onAnswered, PauseGame()).Layout(sheet); });
+    Scenes::Build(Root(), sheet.name.empty() ? "Sheet" : sheet.name,
+                  [&](Object& root) { root.Add<SheetView>(onAnswered, PauseGame()).Layout(sheet); });
 }
 
 void OutsidePresenter::SetBanner(const std::optional<Platform::Poster>& poster) {

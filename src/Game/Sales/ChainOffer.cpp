@@ -32,6 +32,10 @@ Vec2 PositionOf(float place) {
     return {(place - 1) * SlotPitch, 0};
 }
 
+void Pulse(UIHandler::UIButton& button) {
+    Look::ButtonWidget{Look::Handle<Look::ButtonWidget>(button.Root()), button}.Pulsing();
+}
+
 }  // namespace
 
 void OfferSlot::Layout(const ChainOfferEntity& step) {
@@ -44,10 +48,12 @@ void OfferSlot::Layout(const ChainOfferEntity& step) {
         rewards = Game::RewardHandler::GetRewards(step.rewards);
         list->SetUp(rewards);
         Look::Button(card, "Free", "Free", Tone::Green, ButtonSize)
+            .Pulsing()
             .At(Anchor::Bottom, ButtonAt)
             .OnClick(this, &OfferSlot::ClaimFree);
     } else {
         const auto button = IAP::PurchaseButton::Build(card, step.iap, ButtonSize).At(Anchor::Bottom, ButtonAt);
+        Pulse(*button->Root().GetInChildren<UIHandler::UIButton>());
         button->rewards = list;
         button->onPurchaseStarted.Add(this, [this](auto...) { SetCanClaim(false); });
         button->onPurchaseComplete.Add(this, [this](auto...) { Claimed(); });
@@ -61,6 +67,14 @@ void OfferSlot::Layout(const ChainOfferEntity& step) {
     Look::Icon(lock, "icons/lock", 84).At(Anchor::Bottom, ButtonAt + Vec2{100, 62});
     lockObj = lock;
     claimObj = Look::Icon(Root(), "hud/round_won", 180).Hidden();
+    SetCanClaim(false);
+}
+
+void OfferSlot::SetCanClaim(bool value) {
+    lockObj->SetActive(!value);
+    for (UIHandler::UIButton* button : Root().GetAllInChildren<UIHandler::UIButton>()) {
+        button->HighLight(value);
+    }
 }
 
 Task<> OfferSlot::ClaimFree() {

@@ -11,7 +11,8 @@ public:
     Event<> onClaimed;
 
     void Layout(const ChainOfferEntity& step);
-    void SetCanClaim(bool value) { lockObj->SetActive(!value); }
+    /// Only a step that can be claimed takes taps on its own buttons, and they pulse.
+    void SetCanClaim(bool value);
 
 private:
     Task<> ClaimFree();

@@ -8,7 +8,6 @@
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Look/Look.h"
 #include "Game/Sales/FlashSaleTrackers.h"
-#include "Game/Sales/Sales.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/PurchaseButton.h"
 
@@ -55,7 +54,7 @@ void FlashSale_Timer::Tick() {
 }
 
 void FlashSale_PlaceHolder::AddTo(Object& screen) {
-    if (Sales::HaveBegun() && Service::IAPService::Default().IsInitialized()) {
+    if (Service::IAPService::Default().IsInitialized()) {
         Look::Box(screen, NativeAdBanner::Size)
             .At(Anchor::Bottom, {0, NativeAdBanner::Size.y / 2 + 10})
             .Add<FlashSale_PlaceHolder>();

@@ -35,7 +35,7 @@ private:
 /// Shows a strip below a pop-up, where a native advertisement may stand later in the game.
 class FlashSale_PlaceHolder final : public Component {
 public:
-    /// Adds one at the bottom of a pop-up's `screen`, for a player who has reached the first sales.
+    /// Adds one at the bottom of a pop-up's `screen`, once the store can sell.
     static void AddTo(Object& screen);
 
     void OnStart() override { Decide().Forget(); }

@@ -26,7 +26,7 @@ public:
     void OnUpdate() override { mark->SetActive(PlayerSave().saleData.IsDealActive(ESaleID::HotDealList1)); }
 
 private:
-    bool IsAvailable() override { return Sales::HaveBegun(); }
+    bool IsAvailable() override { return true; }
     void OnSelected() override { Messenger::Broadcast<EventKey::OnFlashSalePopUpCreated>(); }
 
     Ref<Object> mark;

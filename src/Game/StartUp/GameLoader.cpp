@@ -2,9 +2,12 @@
 
 #include "Game/Ads/AdService.h"
 #include "Game/Database/DatabaseService.h"
+#include "Game/Frameworks/GameConfig/ConfigValue.h"
+#include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
 #include "Game/Frameworks/SceneLoader/SceneLoader.h"
+#include "Game/Outside/Answer.h"
 #include "Game/StartUp/FrameRateHandler.h"
 #include "Game/StartUp/InternetVerifier.h"
 #include "Platform/Host.h"
@@ -15,6 +18,14 @@ constexpr int MaxRenderWidth = 1080;
 constexpr float ServiceShare = 0.5f;  ///< Of the progress bar; the home scene has the rest.
 constexpr float ServiceFillSeconds = 1;
 constexpr float RemoteWaitSeconds = 2;
+/// Real time from asking for the app-open advertisement until the loading screen starts closing beneath it.
+constexpr float OpenAdLeadSeconds = 1;
+
+const ConfigValue WaitForOpenAdTime("WaitForOpenAdTime", "4");
+
+Service::AdService& Ads() {
+    return Service::Get<Service::AdService>();
+}
 
 Task<> WaitForRemote() {
     Log::Info("WAIT FOR REMOTE");
@@ -67,7 +78,7 @@ Task<> GameLoader::Load() {
         loadingScreen->ShowFailure(failure.what());
         throw;
     }
-    co_await Service::Get<Service::AdService>().GreetLaunch();
+    co_await ShowOpenAd();
     loadingScreen->Hide();
 }
 
@@ -87,4 +98,16 @@ Task<> GameLoader::LoadMenuScene(Ref<LoadingScreen> loadingScreen) {
     });
     co_await WaitForRemote();
     co_await loader->ActiveScene();
+}
+
+Task<> GameLoader::ShowOpenAd() {
+    if (Game::GlobalProperty::CurrentMainLevel() == 1 || !Ads().IsAd()) {
+        co_return;
+    }
+    const auto patience = static_cast<float>(WaitForOpenAdTime.GetInt());
+    if (co_await WaitAtMost(patience, [] { return Ads().IsOpenAdAvailable(); })) {
+        Ads().ShowOpenAd();
+        // A full-screen advertisement stops game time, and the loading screen is to close beneath it.
+        co_await Delay(OpenAdLeadSeconds, Clock::Unscaled);
+    }
 }

@@ -26,4 +26,6 @@ private:
     static Task<> Load();
     static Task<> LoadService(Ref<LoadingScreen> loadingScreen);
     static Task<> LoadMenuScene(Ref<LoadingScreen> loadingScreen);
+    /// Waits a little for an app-open advertisement, for a player who has won a level and sees advertisements.
+    static Task<> ShowOpenAd();
 };

@@ -9,13 +9,15 @@ const Sheet ConsentSheet{"Your Privacy",
                          "outside/privacy",
                          "Personalised ads?",
                          "This is a sample form. Whichever you choose, nothing about you leaves this device.",
-                         {{"ConsentAccept", "Allow"}, {"ConsentDecline", "Don't allow"}}};
+                         {{"ConsentAccept", "Allow"}, {"ConsentDecline", "Don't allow"}},
+                         "ConsentForm"};
 
 const Sheet ReviewSheet{"Review",
                         "icons/star",
                         "Enjoying Tormelk?",
                         "This is a sample form. Your review stays on this device.",
-                        {{"ReviewSubmit", "Submit"}, {"ReviewDismiss", "Not now"}}};
+                        {{"ReviewSubmit", "Submit"}, {"ReviewDismiss", "Not now"}},
+                        "ReviewForm"};
 
 std::optional<Consent::Error> ErrorOf(const std::string& outcome) {
     return outcome == Backstage::Ok ? std::nullopt : std::optional(Consent::Error{1, outcome});

@@ -83,7 +83,8 @@ public:
                                 poster.picture,
                                 headline,
                                 "This is only a sample. There is nothing to get.",
-                                {{"AdDismiss", "OK"}}},
+                                {{"AdDismiss", "OK"}},
+                                "AdDetails"},
                                [](bool) {});
     }
 
@@ -195,7 +196,8 @@ void SampleMediation::LaunchTestSuite() {
     }
     report.pop_back();
     backstage.Screen().Ask(
-        {"Test Suite", "icons/ad", listener ? "Started" : "Not started", report, {{"AdDismiss", "OK"}}}, [](bool) {});
+        {"Test Suite", "icons/ad", listener ? "Started" : "Not started", report, {{"AdDismiss", "OK"}}, "AdTestSuite"},
+        [](bool) {});
 }
 
 void SampleAdNetwork::LoadAppOpenAd(const std::string&, std::function<void(std::shared_ptr<AppOpenAd>)> onDone) {

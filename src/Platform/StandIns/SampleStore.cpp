@@ -65,7 +65,8 @@ void SampleStore::Buy(const std::string& productId) {
                       "outside/bag",
                       fmt::format("{}  {}", catalogue.at(productId).title, listing->priceText),
                       "This is a sample purchase. No money is charged.",
-                      {{"StoreConfirm", "Buy"}, {"StoreCancel", "Cancel"}}};
+                      {{"StoreConfirm", "Buy"}, {"StoreCancel", "Cancel"}},
+                      "StoreSheet"};
     backstage.Screen().Ask(sheet, [this, productId](bool agreed) {
         agreed ? Charge(productId) : Refuse(productId, PurchaseFailure::UserCancelled);
     });

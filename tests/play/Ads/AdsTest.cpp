@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/UI/Input.h"
 #include "Game/Ads/AdBreakPanel.h"
 #include "Game/Ads/AdNetworkSO.h"
@@ -6,9 +7,12 @@
 #include "Game/Ads/NativeAdBanner.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/CoinOfferPanel.h"
+#include "Game/Frameworks/SceneLoader/LoadingScreen.h"
+#include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
+#include "Game/Outside/OutsideViews.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -332,6 +336,77 @@ TEST(AppOpenAd, GreetsAVeteranAndOneThatNeverShowsLetsHimIn) {
         game.Wait(5.5f);
         ExpectIdle();
     });
+}
+
+/// What the end of start-up looked like, in real time from the home scene's activation.
+struct Launch {
+    double closingAfter = 0;  ///< Seconds until the loading screen began to close.
+    bool adShown = false;     ///< At some point before that.
+    bool adUp = false;        ///< Still on screen when it began to close.
+};
+
+Launch WatchLaunch(Driver& game) {
+    game.Until([] { return Scenes::Active().name == SceneKey::MENU; }, "the home scene");
+    const double activated = Time::Now(Clock::Unscaled);
+    const auto closing = [] {
+        return !LoadingScreen::Instance ||
+               LoadingScreen::Instance->Root().Require<Engine::Animator>().IsPlaying("Close");
+    };
+    Launch seen;
+    game.Until(
+        [&] {
+            seen.adUp = Scenes::Find<SampleAdView>() != nullptr;
+            seen.adShown |= seen.adUp;
+            return closing();
+        },
+        "the loading screen to close", 10);
+    seen.closingAfter = Time::Now(Clock::Unscaled) - activated;
+    if (seen.adUp) {
+        WatchAd(game);
+    }
+    return seen;
+}
+
+TEST(AppOpenAd, AtLaunchIsWaitedForByWhoeverHasWonALevelAndSeesAdsAndCoversTheLoadingScreenAsItCloses) {
+    struct Case {
+        std::string name;
+        int mainLevel;
+        bool removesAds;
+        Json config;  ///< Set in the run that launches.
+        Json script;
+        double closesFrom, closesBy;
+        bool showsAd;
+    };
+    // The home scene is presented 0.2 s after its activation, and each app-open advertisement here loads at once.
+    const Case cases[] = {
+        {"a new player", 1, false, {{"OpenAdLevel", "0"}}, {}, 0.2, 0.25, false},
+        {"ads removed", 7, true, {{"OpenAdLevel", "3"}}, {}, 0.2, 0.25, false},
+        {"an ad shows", 7, false, {{"OpenAdLevel", "3"}, {"WaitForOpenAdTime", "4"}}, {}, 1.2, 1.25, true},
+        {"too early for the ad", 7, false, {{"OpenAdLevel", "99"}}, {}, 1.2, 1.25, false},
+        {"no ad loads", 7, false, {{"WaitForOpenAdTime", "4"}}, {{"open.load", "never"}}, 4.2, 4.3, false},
+        {"no whole seconds", 7, false, {{"WaitForOpenAdTime", "2.5"}}, {{"open.load", "never"}}, 0.2, 0.25, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Phone phone;
+        phone.Run([&](Driver& game) {
+            StartAtLevel(game, each.mainLevel);
+            PlayerSave().resourceData.Set(DataManagement::EResource::RemoveAdToken, each.removesAds ? 1 : 0);
+            PlayerSave().resourceData.Save();
+            game.Frames();
+        });
+        ScriptOutside(phone.folder.Path(), each.script);
+        phone.Run([&](Driver& game) {
+            UntilSaveLoaded(game);
+            for (const auto& [key, value] : each.config.items()) {
+                SetConfig(key, value);
+            }
+            const Launch seen = WatchLaunch(game);
+            EXPECT_THAT(seen.closingAfter, testing::AllOf(testing::Ge(each.closesFrom), testing::Le(each.closesBy)));
+            EXPECT_EQ(seen.adShown, each.showsAd);
+            EXPECT_EQ(seen.adUp, each.showsAd);
+        });
+    }
 }
 
 TEST(Banner, RetriesUntilItLoadsButNotOnceAdsAreRemoved) {

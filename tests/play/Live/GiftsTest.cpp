@@ -62,6 +62,25 @@ TEST(LuckySpin, EachMarkGivesOneSpinThatPaysTheSlotUnderThePointer) {
     });
 }
 
+TEST(LuckySpin, OnceEveryMarkIsHandedOutOrTheMarksCannotBeReadTheButtonDoesNothing) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 120);
+        SetBalance(EResource::LuckyWheelTicket, 2);
+        const auto expectInert = [&](const char* why) {
+            SCOPED_TRACE(why);
+            game.Tap("LuckySpin");
+            game.Wait(1);
+            EXPECT_THAT(game.Screens(), testing::ElementsAre("HomePanel"));
+            EXPECT_EQ(Balance(EResource::LuckyWheelTicket), 2);
+        };
+        PlayerSave().propertyData.SetInt("LuckyWheelLevel", 10);
+        expectInert("all ten marks handed out");
+        PlayerSave().propertyData.SetInt("LuckyWheelLevel", 0);
+        SetConfig("LuckyWheel_LevelMark", "5,ten");
+        expectInert("a mark that is not a number");
+    });
+}
+
 TEST(LuckySpin, ThreeAdvertisementsBuyThreeSpinsAndNoMore) {
     Phone().Run([](Driver& game) {
         Open(game, 6, "LuckySpin");

@@ -8,6 +8,7 @@
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Boosters/BoosterOffer.h"
+#include "Game/Puzzle/Effects/SpriteOutline.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Hud/ActionButton.h"
@@ -121,15 +122,19 @@ const Use Uses[] = {
     {EGameAction::Hammer, 4,
      [](Driver& game, const Action& pay) {
          const std::size_t blocks = Map().blocks.size();
+         const auto rims = [] { return Map().Root().GetAllInChildren<SpriteOutline>(false).size(); };
          game.Tap("Hammer");
          pay();
          const float left = RunningLevel().LevelTimer()->Time;
          game.Wait(1);
          EXPECT_EQ(RunningLevel().LevelTimer()->Time, left);
+         EXPECT_EQ(rims(), blocks);
+         ShootIfAsked(game, "HammerRims");
          TapOn(game, *Map().blocks[0]);
          ShootIfAsked(game, "Hammering");
          game.Wait(1);
          EXPECT_EQ(Map().blocks.size(), blocks - 1);
+         EXPECT_EQ(rims(), 0u);
      }},
     {EGameAction::GetMoreTime, 3,
      [](Driver& game, const Action& pay) {
@@ -230,6 +235,22 @@ TEST(Booster, ASecondPressCostsNothingAndAnEmptyPurseLeadsToCoins) {
         game.Back();
         EXPECT_EQ(Balance(EResource::Coin), left);
         game.UntilEvent("OnLevelPrepared");
+    });
+}
+
+TEST(Booster, AnEmptyPurseLeadsABuyerToTheShopWithANotice) {
+    Phone().Run([](Driver& game) {
+        EnterLevel(game, 4);
+        PlayerSave().progressData.PurchasedProducts.assign(1, "sample.coins1");
+        SetBalance(EResource::ReplayToken, 0);
+        SetBalance(EResource::Coin, 0);
+        game.Tap("Replay");
+        game.Tap("Coin");
+        game.UntilScreen("ShopPanel");
+        EXPECT_TRUE(game.Shows("Not enough Coin"));
+        ShootIfAsked(game, "NotEnoughCoin");
+        EXPECT_THAT(game.Screens(),
+                    testing::ElementsAre("GamePanel", "Replay_BoosterPanel", "ShopPanel", "QuickNoticePopUp"));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Frameworks/UIHandler/UIButton.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Sales/ChainOffer.h"
@@ -362,6 +363,49 @@ TEST(Sales, TheChainIsTakenStepByStepAcrossARestart) {
     });
 }
 
+/// For each step of the chain on screen, in order: how far its claim button swells over one pulse.
+std::vector<float> Swells(Driver& game) {
+    std::vector<std::vector<Ref<UIHandler::UIButton>>> buttons;
+    for (const OfferSlot* slot : PanelManager::Instance->Root().GetAllInChildren<OfferSlot>(false)) {
+        auto& own = buttons.emplace_back();
+        for (UIHandler::UIButton* button : slot->Root().GetAllInChildren<UIHandler::UIButton>()) {
+            if (button->Root().name != "Locked") {
+                own.emplace_back(button);
+            }
+        }
+    }
+    std::vector<float> swells(buttons.size());
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Frames();
+        for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+            for (const Ref<UIHandler::UIButton>& button : buttons[slot]) {
+                swells[slot] = std::max(swells[slot], std::abs(button->Root().localScale.x - 1));
+            }
+        }
+    }
+    return swells;
+}
+
+TEST(Sales, OnlyTheStepOfTheChainThatCanBeClaimedPulses) {
+    Phone().Run([](Driver& game) {
+        Open<ChainOfferPanel>(game, UI::Key::ChainOfferPanel);
+        const auto expectPulsing = [&](std::size_t step) {
+            const std::vector<float> swells = Swells(game);
+            ASSERT_EQ(swells.size(), 3u);
+            for (std::size_t slot = 0; slot < swells.size(); ++slot) {
+                EXPECT_EQ(swells[slot] > 0.02f, slot == step) << "step " << slot << " swells " << swells[slot];
+            }
+        };
+        expectPulsing(0);
+        game.Tap("Free");
+        game.UntilScreen("RewardPanel");
+        expectPulsing(3);
+        game.Back();
+        game.Wait(1);
+        expectPulsing(0);
+    });
+}
+
 TEST(Sales, AStripBelowThePauseScreenCountsDownAndIsReplaced) {
     Phone().Run([](Driver& game) {
         StartWithSales(game);
@@ -378,6 +422,38 @@ TEST(Sales, AStripBelowThePauseScreenCountsDownAndIsReplaced) {
         EXPECT_EQ(reports[1],
                   Json({{"Action", "Show"}, {"Pack", "RemoveAd"}, {"PopUp", "PausePanel"}, {"Level", "003"}}));
     });
+}
+
+TEST(Sales, TheHomeOffersButtonIsOnTheFirstHomeScreenBeforeAnySaleHasBegun) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 2);
+        ShootIfAsked(game, "FirstHomeScreen");
+        game.Tap("Offers");
+        game.UntilScreen("HomeSalePanel");
+    });
+}
+
+TEST(Sales, TheStripBelowThePauseScreenFollowsItsSwitchOrElseComesBeforeNativeAdvertisementsWhateverTheSales) {
+    struct Case {
+        const char* belowPopUp;
+        int mainLevel;  ///< Native advertisements begin at 15.
+        bool isShown;
+    };
+    for (const Case& each : {Case{"true", 15, true}, Case{"false", 15, false}, Case{"false", 4, true}}) {
+        SCOPED_TRACE(fmt::format("{} at level {}", each.belowPopUp, each.mainLevel));
+        Phone().Run([&](Driver& game) {
+            StartAtLevel(game, each.mainLevel);
+            game.Until([] { return Service::IAPService::Default().IsInitialized(); }, "the store");
+            SetConfig("FlashSale_BelowPopUp", each.belowPopUp);
+            StartLevel(game);
+            UntilRoundStarts(game);
+            game.Tap("Pause");
+            game.UntilScreen("PausePanel");
+            game.Wait(1);
+            EXPECT_EQ(game.FindButton("BuyRemoveAds").has_value(), each.isShown);
+            EXPECT_EQ(Journalled("analytics", "SaleBelowPopup").size(), each.isShown ? 1u : 0u);
+        });
+    }
 }
 
 TEST(Sales, PurchasesFromTheHomeOffersAndFromAStripBelowThePauseScreenAreReported) {

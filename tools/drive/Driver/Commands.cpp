@@ -94,12 +94,20 @@ void Buttons(Driver& driver, Words&, Json& answer) {
     }
 }
 
+void Events(Driver& driver, Words&, Json& answer) {
+    if (const int dropped = driver.DroppedEvents(); dropped > 0) {
+        answer["dropped"] = dropped;
+    }
+    answer["events"] = driver.TakeEvents();
+}
+
 const std::map<std::string, void (*)(Driver&, Words&, Json&)> Commands{
     {"back", [](Driver& driver, Words&, Json&) { driver.Back(); }},
     {"board", [](Driver&, Words&, Json& answer) { answer.update(DescribeBoard()); }},
     {"buttons", Buttons},
     {"errors", [](Driver& driver, Words&, Json& answer) { answer["errors"] = driver.TakeErrors(); }},
-    {"events", [](Driver& driver, Words&, Json& answer) { answer["events"] = driver.TakeEvents(); }},
+    {"erase", [](Driver& driver, Words& words, Json&) { driver.Erase(words.Next<int>()); }},
+    {"events", Events},
     {"monkey", [](Driver& driver, Words& words, Json&) { driver.Monkey(words.Next<float>()); }},
     {"move", [](Driver& driver, Words& words, Json&) { driver.Move(words.Point()); }},
     {"option", Option},

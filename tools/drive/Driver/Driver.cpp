@@ -5,6 +5,8 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/UIButton.h"
+#include "Game/Outside/OutsidePresenter.h"
+#include "Game/Outside/OutsideViews.h"
 
 #include <fmt/ranges.h>
 
@@ -52,6 +54,13 @@ Driver::Driver(const Options& options, const Action& boot) : host(options), monk
     Messenger::onBroadcast.Add(this, [this](EventKey key) {
         events.emplace_back(NameOf(key));
         recentEvents.push_back(events.back());
+        if (events.size() > MostEventsKept) {
+            events.pop_front();
+            ++droppedEvents;
+        }
+        if (recentEvents.size() > MostEventsKept) {
+            recentEvents.pop_front();
+        }
     });
     boot();
 }
@@ -104,6 +113,11 @@ std::vector<std::string> Driver::Screens() const {
             names.push_back(panel->Root().name);
         }
     }
+    if (const auto* presenter = Scenes::Find<OutsidePresenter>()) {
+        for (const OutsideView* view : presenter->Root().GetAllInChildren<OutsideView>(false)) {
+            names.push_back(view->Root().name);
+        }
+    }
     return names;
 }
 
@@ -150,7 +164,10 @@ std::optional<SeenButton> Driver::FindButton(std::string_view name) const {
 }
 
 std::vector<std::string> Driver::TakeEvents() {
-    return std::exchange(events, {});
+    droppedEvents = 0;
+    std::vector<std::string> taken(std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
+    events.clear();
+    return taken;
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
@@ -183,6 +200,18 @@ void Driver::Tap(std::string_view buttonName) {
     const auto isReady = [&] { return (found = FindButton(buttonName)) && !found->button->IsCoolingDown(); };
     Until(isReady, fmt::format("the button {}", buttonName), ButtonPatienceSeconds);
     Tap(found->pixels.Centre());
+}
+
+void Driver::Erase(int characters) {
+    // No text field holds more, and each one is an event in the frame's queue.
+    constexpr int MostAtOnce = 1000;
+    if (characters < 0 || characters > MostAtOnce) {
+        Fail("can erase 0 to {} characters, not {}", MostAtOnce, characters);
+    }
+    for (int erased = 0; erased < characters; ++erased) {
+        host.Send({Kind::Backspace});
+    }
+    Frames();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {

@@ -5,6 +5,8 @@
 #include "Game/Prelude.h"
 #include "Platform/Headless/HeadlessHost.h"
 
+#include <deque>
+
 namespace Engine {
 class Label;
 }
@@ -37,6 +39,8 @@ class Driver : public Engine::Lifetime {
 public:
     static constexpr float FrameSeconds = 1.0f / 60;
     static constexpr float DefaultPatienceSeconds = 30;
+    /// So that a long run in which nobody asks does not grow.
+    static constexpr std::size_t MostEventsKept = 1000;
 
     explicit Driver(const Options& options, const Action& boot = Game::App::Start);
     ~Driver() override { EndLife(); }
@@ -55,7 +59,8 @@ public:
     /// Moves the device's clock without running any frame.
     void SkipTime(double seconds) { host.AdvanceClock(seconds); }
 
-    /// The open screens, front last, by their address's file name.
+    /// The open screens, front last, by their address's file name, and then what an outside service shows over them:
+    /// "AppOpenAd", "StoreSheet".
     std::vector<std::string> Screens() const;
     bool IsOpen(const std::string& screen) const;
     std::vector<SeenText> Texts() const;
@@ -64,8 +69,10 @@ public:
     bool Shows(std::string_view part) const;
     /// The frontmost button of that name or text that a finger could hit.
     std::optional<SeenButton> FindButton(std::string_view name) const;
-    /// The bus keys, and the engine's errors, since last asked.
+    /// The bus keys, and the engine's errors, since last asked. Only the latest `MostEventsKept` keys are kept.
     std::vector<std::string> TakeEvents();
+    /// How many keys were dropped for being older than the latest `MostEventsKept` since last asked.
+    int DroppedEvents() const { return droppedEvents; }
     std::vector<std::string> TakeErrors() { return Engine::Errors::Take(); }
     void Shot(const std::filesystem::path& file);
 
@@ -79,6 +86,8 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames = 12);
     void Back() { Send({Platform::InputEvent::Kind::Back}); }
     void Type(std::string text) { Send({.kind = Platform::InputEvent::Kind::Text, .text = std::move(text)}); }
+    /// Deletes the last characters of the focused text field, in one frame.
+    void Erase(int characters);
     /// Delivers any event, and runs one frame.
     void Send(Platform::InputEvent event);
     /// Seeded random taps, drags and backs, mostly on things that can be hit.
@@ -95,8 +104,9 @@ private:
 
     Platform::HeadlessHost host;
     Engine::Runtime runtime{host};
-    std::vector<std::string> events;
-    std::vector<std::string> recentEvents;  ///< Since the last press, or the last wait for one.
+    std::deque<std::string> events;
+    std::deque<std::string> recentEvents;  ///< Since the last press, or the last wait for one.
+    int droppedEvents = 0;
     Vec2 finger;
     int frameCount = 0;
     std::uint64_t monkeySeed;

@@ -32,9 +32,16 @@ void UIButton::OnStart() {
 }
 
 void UIButton::OnUpdate() {
-    if (highLightCurve.KeyCount() > 1 && canInteract && useHighLight && !isEnter && !isClick) {
-        SetScale(highLightCurve(static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), highLightCurve.Duration()))),
-                 0);
+    const bool isIdle = !isEnter && !isClick;
+    if (highLightCurve.KeyCount() > 1 && canInteract && useHighLight) {
+        if (isIdle) {
+            SetScale(
+                highLightCurve(static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), highLightCurve.Duration()))),
+                0);
+            isPulsing = true;
+        }
+    } else if (isIdle && std::exchange(isPulsing, false)) {
+        SetScale(1, 0);
     }
 }
 

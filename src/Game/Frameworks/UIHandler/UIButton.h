@@ -55,6 +55,7 @@ private:
     double triggerTime = 0;
     bool canInteract = true;
     bool useHighLight = true;
+    bool isPulsing = false;  ///< So that a pulse that is switched off comes to rest at the button's own size.
     bool isEnter = false;
     bool isClick = false;
 };

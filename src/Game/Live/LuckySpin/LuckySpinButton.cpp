@@ -28,9 +28,12 @@ void LuckySpinButton::Layout(const Look::ButtonWidget& widget) {
 
 void LuckySpinButton::Offer(Object& tapped) {
     const std::optional<LuckyWheelMark> mark = LuckyWheelMark::Next();
-    if (mark && mark->done >= mark->target) {
+    if (!mark) {
+        return;  // Every mark has been handed out, or there is no list to read.
+    }
+    if (mark->done >= mark->target) {
         LuckyWheelMark::Settle();
-    } else if (mark && !HoldsTicket()) {
+    } else if (!HoldsTicket()) {
         return NoticePopUp::Open(fmt::format("Complete {0} more levels to spin", mark->target - mark->done), tapped);
     }
     StartLuckySpin();

@@ -6,7 +6,8 @@
 class LuckySpinButton final : public GameFunctionButton {
 public:
     void Layout(const Look::ButtonWidget& widget);
-    /// What a tap on it does. A notice that it is too early points at `tapped`.
+    /// What a tap on it does, which is nothing once every mark has been handed out. A notice that it is too early
+    /// points at `tapped`.
     static void Offer(Object& tapped);
 
 private:

@@ -16,6 +16,7 @@
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Boosters/PickPanels.h"
+#include "Game/Puzzle/Effects/SpriteOutline.h"
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Puzzle/Flow/Rounds.h"
@@ -92,8 +93,25 @@ Task<Ref<Bolt>> PickBolt(Ref<Level::LevelMap> map, CancellationToken token) {
     co_return co_await pick;
 }
 
-Task<Ref<Block>> PickBlock(CancellationToken token) {
+/// Rims each block in white, so that the player sees what the hammer can strike.
+ScopeGuard OutlineBlocks(const std::vector<Ref<Block>>& blocks) {
+    constexpr float RimWidth = 0.07f;
+    std::vector<Ref<SpriteOutline>> outlines;
+    for (const Ref<Block>& block : blocks) {
+        outlines.emplace_back(block->Root().Add<SpriteOutline>(Look::Colors::White, RimWidth));
+    }
+    return ScopeGuard([outlines] {
+        for (const Ref<SpriteOutline>& outline : outlines) {
+            if (outline) {
+                outline->DestroyComponent();
+            }
+        }
+    });
+}
+
+Task<Ref<Block>> PickBlock(Ref<Level::LevelMap> map, CancellationToken token) {
     const ScopeGuard prompt = CloseOnExit(co_await UI::PanelManager::Open<HammerPanel>(UI::Key::HammerPanel));
+    const ScopeGuard rims = OutlineBlocks(map->Blocks());
     co_await Delay(HammerReadySeconds, Clock::Unscaled, token);
     co_return co_await ObjectSelectionHandler::Instance->WaitForBlock(token);
 }
@@ -151,7 +169,7 @@ Task<> HammerBooster::Trigger() {
     const CancellationToken token = gameController->WhileRoundLasts();
     const ScopeGuard held = ObjectSelectionHandler::Instance->Suspend();
     const ScopeGuard interruption = InterruptRound(gameController);
-    const Ref<Block> block = co_await PickBlock(token);
+    const Ref<Block> block = co_await PickBlock(gameController->LevelSpawner().CurrentLevelMap(), token);
     const Vec2 position = Engine::Input::WorldPosition();
     const ScopeGuard frozen = TimeHandler::Freeze();
     co_await ShowTool("items/hammer", position + Vec2{1.1f, 0.2f}, {0.45f, 0.55f},

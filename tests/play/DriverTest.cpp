@@ -1,0 +1,80 @@
+#include "Driver/Commands.h"
+#include "Game/Economy/CoinOfferPanel.h"
+#include "Game/Frameworks/Observer/Messenger.h"
+#include "support/Outside.h"
+#include "support/Phone.h"
+#include "support/Player.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+using Drive::Driver;
+using Drive::Execute;
+
+/// The screens as the driver's command lists them.
+std::vector<std::string> Listed(Driver& game) {
+    const Json answer = Execute(game, "screens");
+    EXPECT_EQ(answer["ok"], true);
+    return answer["screens"].get<std::vector<std::string>>();
+}
+
+TEST(Driver, ErasesTheLastCharactersOfTheFocusedField) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 3);
+        game.Tap("Settings");
+        game.Tap("GiftCode");
+        game.UntilScreen("RedeemGiftCodePanel");
+        EXPECT_EQ(Execute(game, "type WELCOMEXYZ")["ok"], true);
+        EXPECT_EQ(Execute(game, "erase 3")["ok"], true);
+        EXPECT_TRUE(game.Shows("WELCOME"));
+        EXPECT_FALSE(game.Shows("WELCOMEX"));
+        EXPECT_EQ(Execute(game, "erase 40")["ok"], true);
+        EXPECT_TRUE(game.Shows("Your code"));
+        for (const char* wrong : {"erase", "erase -1", "erase two", "erase 2000000000"}) {
+            EXPECT_EQ(Execute(game, wrong)["ok"], false) << wrong;
+        }
+    });
+}
+
+TEST(Driver, ListsWhatAnOutsideServiceShowsOverTheScreens) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 7);
+        game.Tap("Shop");
+        game.UntilScreen("ShopPanel");
+        game.Tap("BuyCoins1");
+        game.Wait(1);
+        EXPECT_EQ(Listed(game), (std::vector<std::string>{"HomePanel", "ShopPanel", "StoreSheet"}));
+        game.Tap("StoreCancel");
+        game.Wait(1);
+        EXPECT_EQ(std::ranges::count(Listed(game), "StoreSheet"), 0);
+        game.UntilScreenGone("QuickNoticePopUp");
+
+        CoinOfferPanel::OpenOfferOrShop();
+        game.UntilScreen("CoinOfferPanel");
+        game.Tap("Ad");
+        game.UntilScreen("RewardedAd", 5);
+        EXPECT_EQ(Listed(game), (std::vector<std::string>{"HomePanel", "ShopPanel", "CoinOfferPanel", "RewardedAd"}));
+        WatchAd(game);
+        EXPECT_EQ(std::ranges::count(Listed(game), "RewardedAd"), 0);
+    });
+}
+
+TEST(Driver, KeepsOnlyTheLatestEventsForWhoeverAsksLate) {
+    Phone().Run([](Driver& game) {
+        UntilStarted(game);
+        Execute(game, "events");
+        const int sent = static_cast<int>(Driver::MostEventsKept) + 500;
+        for (int broadcast = 0; broadcast < sent; ++broadcast) {
+            Messenger::Broadcast<EventKey::OnVibrate>();
+        }
+        const Json late = Execute(game, "events");
+        EXPECT_EQ(late["events"].size(), Driver::MostEventsKept);
+        EXPECT_GE(late["dropped"].get<int>(), 500);
+        EXPECT_EQ(late["events"].back(), "OnVibrate");
+        const Json next = Execute(game, "events");
+        EXPECT_FALSE(next.contains("dropped"));
+        EXPECT_LT(next["events"].size(), 10u);
+    });
+}
+
+}  // namespace
