@@ -8,15 +8,17 @@ class Attribution;
 class Consent;
 class Documents;
 class Haptics;
-class Http;
+class Leaderboard;
 class Mediation;
 class Notifications;
 class Presenter;
+class RemoteConfigSource;
 class Review;
 class Social;
 class Store;
 
-/// The services of other companies. Each answers on the main thread, from a later `Poll`, never inside the request.
+/// The services of other companies, each behind an interface of its own. Each answers on the main thread, from a later
+/// `Poll`, never inside the request.
 class OutsideServices {
 public:
     virtual ~OutsideServices() = default;
@@ -36,8 +38,8 @@ public:
     virtual Social& GetSocial() = 0;
     virtual Notifications& GetNotifications() = 0;
     virtual Documents& GetDocuments() = 0;
-    /// Stands in for the leaderboard's web service where the settings name none.
-    virtual Http& GetLocalBoard() = 0;
+    virtual RemoteConfigSource& GetRemoteConfigSource() = 0;
+    virtual Leaderboard& GetLeaderboard() = 0;
 };
 
 /// Those of the current host.

@@ -17,10 +17,10 @@
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/Live/GiftCode/GiftCodeService.h"
-#include "Game/Live/LeaderBoard/LeaderBoardService.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
+#include "Platform/StandIns/WebBoard.h"
 
 #include <nlohmann/json.hpp>
 
@@ -132,7 +132,7 @@ void Markup(const std::string& bytes) {
 const std::map<std::string, void (*)(const std::string&)>& FuzzTargets() {
     static const std::map<std::string, void (*)(const std::string&)> targets{
         {"gift", [](const std::string& bytes) { GiftCode::Gift::Parse(bytes).ToJson(); }},
-        {"leaderboard", [](const std::string& bytes) { LeaderBoard::DownloadData::Parse(bytes); }},
+        {"leaderboard", [](const std::string& bytes) { Platform::StandIns::WebBoard::ParseBoard(bytes); }},
         {"level", Board},
         {"markup", Markup},
         {"remote", RemoteValues},

@@ -42,7 +42,7 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/tormelk";
 }
 
-void OpenFolders(Host& host, const std::filesystem::path& dataFolder) {
+void OpenFolders(Host& host, const std::filesystem::path& dataFolder, const OutsideFactory& outside) {
     // A write past a limit on the size of files then fails as one to a full disk does, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
     std::filesystem::create_directories(dataFolder);
@@ -51,7 +51,7 @@ void OpenFolders(Host& host, const std::filesystem::path& dataFolder) {
     host.device->assetFolder = FindAssetFolder();
     host.preferences = std::make_unique<Preferences>(OpenSqliteStorage(dataFolder / "preferences.db"));
     host.http = CreateCurlHttp();
-    host.outside = CreateStandIns(*host.device);
+    host.outside = outside ? outside(*host.device, *host.http) : CreateStandIns(*host.device, *host.http);
 }
 
 }  // namespace Platform

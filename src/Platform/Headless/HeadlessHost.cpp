@@ -52,7 +52,7 @@ private:
 
 HeadlessHost::HeadlessHost(const Options& options) {
     device = std::make_unique<SteppedDevice>(options);
-    OpenFolders(*this, options.dataFolder);
+    OpenFolders(*this, options.dataFolder, options.outside);
     display = std::make_unique<ScriptedDisplay>(options.size);
     speaker = std::make_unique<Speaker>();
 }

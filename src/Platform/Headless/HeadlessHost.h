@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Desktop/Folders.h"
 #include "Platform/Host.h"
 
 namespace Platform {
@@ -12,6 +13,7 @@ public:
         std::uint64_t seed = 1;
         std::string now = "2026-12-26T12:00:00";  ///< Local time and UTC alike.
         PixelSize size{1080, 1920};
+        OutsideFactory outside;  ///< Empty for the stand-ins; a test's own services otherwise.
     };
 
     explicit HeadlessHost(const Options& options);

@@ -1,6 +1,7 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
+#include "Platform/StandIns/StandIns.h"
 #include "support/Loopback.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -42,6 +43,65 @@ TEST(LeaderBoard, WithoutAddressesTheLocalBoardPlacesThePlayer) {
         OpenRankAs(game, "<br>a/b");
         EXPECT_TRUE(game.Shows("1. Major Ratchet"));
         EXPECT_TRUE(game.Shows("7. <br>a/b"));
+    });
+}
+
+/// A leaderboard service of its own, which keeps what is published and answers from the next poll.
+class RecordingBoard final : public Platform::Leaderboard {
+public:
+    void Publish(const Platform::LeaderboardScore& score, std::function<void(bool)> onDone) override {
+        published.push_back(score);
+        pending.emplace_back([onDone] { onDone(true); });
+    }
+    void GetBoard(std::function<void(std::optional<std::vector<Platform::LeaderboardEntry>>)> onDone) override {
+        pending.emplace_back([onDone] { onDone({{{"a", "90", "Ace", ""}, {"b", "80", "Bea", ""}}}); });
+    }
+    void GetRank(const std::string& playerId, const std::string& playerName,
+                 std::function<void(Platform::LeaderboardRank)> onDone) override {
+        const bool isKnown = playerId == PlayerSave().userData.id && playerName == "Cy";
+        pending.emplace_back([onDone, isKnown] { onDone({.isListed = isKnown, .position = 41}); });
+    }
+    void Poll() {
+        for (const auto& answer : std::exchange(pending, {})) {
+            answer();
+        }
+    }
+
+    std::vector<Platform::LeaderboardScore> published;
+
+private:
+    std::vector<std::function<void()>> pending;
+};
+
+class WithRecordingBoard final : public Platform::StandInServices {
+public:
+    using StandInServices::StandInServices;
+
+    void Poll() override {
+        StandInServices::Poll();
+        board.Poll();
+    }
+    Platform::Leaderboard& GetLeaderboard() override { return board; }
+
+    RecordingBoard board;
+};
+
+TEST(LeaderBoard, AReplacementServiceIsToldThePlayersScoreAndShowsItsBoard) {
+    Phone phone;
+    phone.options.outside = [](Platform::Device& device, Platform::Http& web) {
+        return std::make_unique<WithRecordingBoard>(device, web);
+    };
+    phone.Run([](Drive::Driver& game) {
+        OpenRankAs(game, "Cy");
+        game.Until([&] { return game.Shows("42. Cy"); }, "the player's row");
+        EXPECT_TRUE(game.Shows("1. Ace"));
+        EXPECT_TRUE(game.Shows("2. Bea"));
+        EXPECT_FALSE(game.Shows("Major Ratchet"));
+        const auto& published = dynamic_cast<WithRecordingBoard&>(Platform::Outside()).board.published;
+        ASSERT_EQ(published.size(), 1);
+        EXPECT_EQ(published[0].playerId, PlayerSave().userData.id);
+        EXPECT_EQ(published[0].score, LevelsWon);
+        EXPECT_EQ(published[0].playerName, "Cy");
     });
 }
 

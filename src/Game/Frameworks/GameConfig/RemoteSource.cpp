@@ -1,42 +1,30 @@
 #include "Game/Frameworks/GameConfig/RemoteSource.h"
 
-#include "Engine/Assets/Web.h"
-#include "Game/Frameworks/Utilities/Settings.h"
 #include "Game/Prelude.h"
-#include "Platform/Host.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Outside.h"
+#include "Platform/RemoteConfigSource.h"
 
 namespace Game::GameConfig {
 namespace {
 
 constexpr float TimeoutSeconds = 30;
 
-Task<std::string> ReadLocalDocument() {
-    co_await NextFrame();
-    if (!Platform::ThisDevice().online) {
-        Fail("The device is offline");
-    }
-    const std::filesystem::path file = Platform::ThisDevice().dataFolder / "outside/remote-config.json";
-    co_return std::filesystem::exists(file) ? Engine::ReadFile(file) : "{}";
-}
-
 }  // namespace
 
 Task<std::map<std::string, std::string>> FetchRemoteValues() {
-    const std::string address = Settings::Get("RemoteConfigAddress");
-    const Json document =
-        Json::parse(co_await (address.empty() ? ReadLocalDocument() : Engine::HttpGet(address, TimeoutSeconds)));
-    if (!document.is_object()) {
-        Fail("The document is not a JSON object");
+    const auto answer = std::make_shared<std::optional<Platform::RemoteValues>>();
+    Platform::Outside().GetRemoteConfigSource().Fetch(
+        [answer](Platform::RemoteValues values) { answer->emplace(std::move(values)); });
+    // The frame clock counts too: under a stepped clock it is the one that the game lives by.
+    const double deadline = Time::Now(Clock::Unscaled) + TimeoutSeconds;
+    co_await WaitUntil([&] { return answer->has_value() || Time::HasReached(deadline, Clock::Unscaled); });
+    if (!answer->has_value()) {
+        Fail("Timeout was reached");
     }
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : document.items()) {
-        if (!value.is_null()) {
-            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-        }
+    if (!(*answer)->error.empty()) {
+        Fail("{}", (*answer)->error);
     }
-    co_return values;
+    co_return (*answer)->values;
 }
 
 }  // namespace Game::GameConfig

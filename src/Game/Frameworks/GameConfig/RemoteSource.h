@@ -7,8 +7,8 @@
 
 namespace Game::GameConfig {
 
-/// The remote values, a flat JSON object: from the web address "RemoteConfigAddress" of the settings or, without one,
-/// from outside/remote-config.json in the data folder. Answers on a later frame; fails when offline or malformed.
+/// All the remote values, by key, from the outside service's remote configuration source. Answers on a later frame;
+/// fails when the source does, and when it has not answered within half a minute.
 Engine::Task<std::map<std::string, std::string>> FetchRemoteValues();
 
 }  // namespace Game::GameConfig

@@ -12,29 +12,20 @@ struct LeaderBoardEntry {
     std::string date;
 };
 
-/// The board, as its web service sends it.
+/// The board, best first.
 struct DownloadData {
     std::vector<LeaderBoardEntry> entry;
-
-    /// None for an error text or any other reply that is not a whole board.
-    static std::optional<DownloadData> Parse(std::string_view reply);
 };
 
-/// The three requests of the leaderboard's web service. None of them fails, and none logs an address, which holds an
-/// access code. With an empty base address the local board answers.
+/// The three requests that the game makes of the leaderboard, each answered within a few seconds. None of them fails.
 class Controller {
 public:
-    Controller(std::string writeBase, std::string readBase)
-        : postUrl(std::move(writeBase)), getUrl(std::move(readBase)) {}
-
     Task<bool> PublishScore(int score, std::int64_t finishDate) const;
+    /// None when the board could not be had whole.
     Task<std::optional<DownloadData>> GetLeaderBoard() const;
-    /// The player's own line of fields between bars.
-    Task<std::optional<std::string>> GetRank() const;
-
-private:
-    std::string postUrl;
-    std::string getUrl;
+    /// The player's place, from 0: 1000 when the board has no entry for the player or could not be reached, none when
+    /// its answer could not be read.
+    Task<std::optional<int>> GetRank() const;
 };
 
 }  // namespace LeaderBoard
@@ -43,18 +34,12 @@ namespace Service {
 
 class LeaderBoardService final : public ServiceSO {
 public:
-    /// The names of the two base addresses in the settings.
-    static constexpr auto PUBLIC_KEY_POST = "LeaderBoardWriteAddress";
-    static constexpr auto PUBLIC_KEY_GET = "LeaderBoardReadAddress";
-
-    auto PublishScore(int score, std::int64_t finishDate) const { return leaderBoard->PublishScore(score, finishDate); }
-    auto GetLeaderBoard() const { return leaderBoard->GetLeaderBoard(); }
-    auto GetRank() const { return leaderBoard->GetRank(); }
-
-    Task<> OnCreated() override;
+    auto PublishScore(int score, std::int64_t finishDate) const { return leaderBoard.PublishScore(score, finishDate); }
+    auto GetLeaderBoard() const { return leaderBoard.GetLeaderBoard(); }
+    auto GetRank() const { return leaderBoard.GetRank(); }
 
 private:
-    std::optional<LeaderBoard::Controller> leaderBoard;
+    LeaderBoard::Controller leaderBoard;
 };
 
 }  // namespace Service

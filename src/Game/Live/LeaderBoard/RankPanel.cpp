@@ -13,9 +13,6 @@ namespace {
 constexpr Vec2 RowSize{Look::Size::Content, 124};
 constexpr int OverlayCloseSeconds = 5;
 constexpr float PublicationSettlesInSeconds = 1;
-constexpr int PositionOffTheBoard = 1000;
-/// The own entry's fields are id, score, finish date, name, date and position.
-constexpr std::size_t OwnEntryFields = 6;
 // What a server sends is cut to what the screen can show.
 constexpr std::size_t MostRows = 100;
 constexpr std::size_t LongestScore = 6;
@@ -111,16 +108,8 @@ Task<> RankPanel::FetchList() {
 }
 
 Task<> RankPanel::UpdatePlayerScore() {
-    const auto reply = co_await WithCancellation(Service::Get<Service::LeaderBoardService>().GetRank(), WhileAlive());
-    std::optional<int> position = PositionOffTheBoard;
-    if (reply) {
-        // A bar in the player's name adds fields before the position.
-        const std::vector<std::string> fields = Split(*reply, '|');
-        const bool hasBarsInName = reply->find(PlayerSave().userData.UserName()) != reply->npos;
-        const std::size_t index =
-            OwnEntryFields - 1 + (hasBarsInName ? std::ranges::count(PlayerSave().userData.UserName(), '|') : 0);
-        position = index < fields.size() ? ParseInt(fields[index]) : std::nullopt;
-    }
+    const std::optional<int> position =
+        co_await WithCancellation(Service::Get<Service::LeaderBoardService>().GetRank(), WhileAlive());
     if (position && *position >= 0 && *position < std::numeric_limits<int>::max()) {
         playerRow->SetUp(*position + 1, PlayerSave().userData.UserName(), PlayerScore());
     }
