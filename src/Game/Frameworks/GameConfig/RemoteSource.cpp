@@ -1,5 +1,6 @@
 #include "Game/Frameworks/GameConfig/RemoteSource.h"
 
+#include "Game/Outside/Answer.h"
 #include "Game/Prelude.h"
 #include "Platform/Outside.h"
 #include "Platform/RemoteConfigSource.h"
@@ -12,19 +13,15 @@ constexpr float TimeoutSeconds = 30;
 }  // namespace
 
 Task<std::map<std::string, std::string>> FetchRemoteValues() {
-    const auto answer = std::make_shared<std::optional<Platform::RemoteValues>>();
-    Platform::Outside().GetRemoteConfigSource().Fetch(
-        [answer](Platform::RemoteValues values) { answer->emplace(std::move(values)); });
-    // The frame clock counts too: under a stepped clock it is the one that the game lives by.
-    const double deadline = Time::Now(Clock::Unscaled) + TimeoutSeconds;
-    co_await WaitUntil([&] { return answer->has_value() || Time::HasReached(deadline, Clock::Unscaled); });
-    if (!answer->has_value()) {
+    const auto answer = co_await AnswerWithin<Platform::RemoteValues>(
+        TimeoutSeconds, [](auto onDone) { Platform::Outside().GetRemoteConfigSource().Fetch(onDone); });
+    if (!answer) {
         Fail("Timeout was reached");
     }
-    if (!(*answer)->error.empty()) {
-        Fail("{}", (*answer)->error);
+    if (!answer->error.empty()) {
+        Fail("{}", answer->error);
     }
-    co_return (*answer)->values;
+    co_return answer->values;
 }
 
 }  // namespace Game::GameConfig
