@@ -3,7 +3,7 @@
 #include "Game/Economy/LifeService.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPanel.h"
-#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Economy/ScreenKeys.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "support/Phone.h"
 #include "support/Player.h"

@@ -4,8 +4,8 @@
 #include "Game/Ads/ApplicationPauseListenner.h"
 #include "Game/Ads/BannerPlace.h"
 #include "Game/Ads/ForceAdNoticePanel.h"
+#include "Game/Ads/ScreenKeys.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 
 void Ads::Register() {

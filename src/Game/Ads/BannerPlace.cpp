@@ -2,10 +2,10 @@
 
 #include "Engine/UI/Canvas.h"
 #include "Game/Ads/AdService.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/SafeAreaHandler.h"
 #include "Game/Look/Look.h"
+#include "Game/Store/ScreenKeys.h"
 
 using Service::AdService;
 

@@ -13,7 +13,6 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Frameworks/Utilities/Text.h"
@@ -21,6 +20,7 @@
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Common/Notices.h"
+#include "Game/Screens/Common/ScreenKeys.h"
 #include "Game/StartUp/InternetVerifier.h"
 #include "Game/Trackers/AttributionService.h"
 

@@ -3,10 +3,10 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/Counters.h"
 #include "Game/Economy/RewardHandler.h"
+#include "Game/Economy/ScreenKeys.h"
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 
 using DataManagement::EResource;

@@ -6,11 +6,11 @@
 #include "Game/Economy/MoreLifePanel.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPanel.h"
+#include "Game/Economy/ScreenKeys.h"
 #include "Game/Economy/SessionTracker.h"
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Economy/TicketExchange.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 
 void Economy::Register() {

@@ -4,9 +4,9 @@
 #include "Game/Economy/Counters.h"
 #include "Game/Economy/LifeViews.h"
 #include "Game/Economy/RewardHandler.h"
+#include "Game/Economy/ScreenKeys.h"
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 
 namespace {

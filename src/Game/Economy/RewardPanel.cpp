@@ -1,6 +1,6 @@
 #include "Game/Economy/RewardPanel.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Economy/ScreenKeys.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Screens/Common/SpeechBubble.h"
 

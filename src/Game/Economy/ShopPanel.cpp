@@ -1,7 +1,7 @@
 #include "Game/Economy/ShopPanel.h"
 
 #include "Game/Economy/Counters.h"
-#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Economy/ScreenKeys.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Screens/Common/TabHandler.h"

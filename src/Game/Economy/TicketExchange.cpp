@@ -2,7 +2,7 @@
 
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/RewardHandler.h"
-#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Economy/ScreenKeys.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "Game/Economy/RewardPoolHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Look/Look.h"
+#include "Game/Sales/ScreenKeys.h"
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Store/PurchaseButton.h"
 

@@ -4,12 +4,12 @@
 #include "Game/DataManagement/SaleData.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Text.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/Sales.h"
+#include "Game/Sales/ScreenKeys.h"
 #include "Game/Store/IAPService.h"
 #include "Platform/Host.h"
 

@@ -5,12 +5,12 @@
 #include "Game/DataManagement/SaleData.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Sales/SalePackBanner.h"
 #include "Game/Screens/Level/PreLevelPanels.h"
 #include "Game/Screens/Level/RoundNotices.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 #include "Game/Store/IAPService.h"
 
 namespace {

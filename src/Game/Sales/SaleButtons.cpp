@@ -4,13 +4,13 @@
 #include "Game/DataManagement/SaleData.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Look/Look.h"
 #include "Game/Sales/ChainOffer.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/SalePlan.h"
 #include "Game/Sales/Sales.h"
+#include "Game/Sales/ScreenKeys.h"
 #include "Game/Screens/Home/HomePanel.h"
 
 namespace {

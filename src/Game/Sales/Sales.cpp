@@ -3,7 +3,6 @@
 #include "Game/Frameworks/GameConfig/DataAsset.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Sales/ChainOffer.h"
 #include "Game/Sales/Deals.h"
@@ -15,6 +14,7 @@
 #include "Game/Sales/SaleDistributorService.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/SalePlan.h"
+#include "Game/Sales/ScreenKeys.h"
 
 namespace Sales {
 namespace {

@@ -1,9 +1,9 @@
 #include "Game/StartUp/InternetVerifier.h"
 
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/StartUp/InternetPanel.h"
+#include "Game/StartUp/ScreenKeys.h"
 #include "Platform/Host.h"
 
 namespace {

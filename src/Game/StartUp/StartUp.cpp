@@ -1,12 +1,12 @@
 #include "Game/StartUp/StartUp.h"
 
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/StartUp/FullScreenStateTracker.h"
 #include "Game/StartUp/GameLoader.h"
 #include "Game/StartUp/InternetPanel.h"
 #include "Game/StartUp/InternetVerifier.h"
+#include "Game/StartUp/ScreenKeys.h"
 
 void StartUp::Register() {
     UI::RegisterScreen<InternetPanel>(UI::Key::InternetPanel);

@@ -4,12 +4,12 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/GameConfig/FlashSalePopUpData.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Store/Catalogue.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/PurchaseButton.h"
 #include "Game/Store/RemoveAdOfferPanel.h"
+#include "Game/Store/ScreenKeys.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 

@@ -2,7 +2,6 @@
 
 #include "Game/Frameworks/GameConfig/DataAsset.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Screens/Home/HomePanel.h"
 #include "Game/Store/Catalogue.h"
@@ -12,6 +11,7 @@
 #include "Game/Store/IAPService.h"
 #include "Game/Store/OfferButtons.h"
 #include "Game/Store/RemoveAdOfferPanel.h"
+#include "Game/Store/ScreenKeys.h"
 #include "Game/Store/ShopContent.h"
 #include "Game/Store/ShopFunctionButton.h"
 

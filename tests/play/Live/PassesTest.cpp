@@ -1,7 +1,6 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/TimeManager.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/Passes/Pass.h"
 #include "Game/Live/Passes/PassAnnouncements.h"

@@ -1,7 +1,7 @@
 #include "Game/Screens/Common/Notices.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Screens/Common/ScreenKeys.h"
 #include "Game/Screens/Home/HomePanel.h"
 #include "support/Player.h"
 #include "support/Screens.h"

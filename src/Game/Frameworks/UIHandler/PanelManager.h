@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/Panel.h"
 #include "Game/Frameworks/UIHandler/PanelThemeMapper.h"
 

@@ -1,6 +1,5 @@
 #include "Game/GameModes/Adventure/Adventure.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureEndGamePanel.h"
 #include "Game/GameModes/Adventure/AdventureFunctionButton.h"
@@ -12,6 +11,7 @@
 #include "Game/GameModes/Adventure/AdventureMapPreviewPanel.h"
 #include "Game/GameModes/Adventure/AdventureModePanel.h"
 #include "Game/GameModes/Adventure/IslandView.h"
+#include "Game/GameModes/Adventure/ScreenKeys.h"
 #include "Game/GameModes/Adventure/ScreenMoveHandler.h"
 #include "Game/GameModes/Adventure/Veil.h"
 #include "Game/GameModes/Adventure/World.h"

@@ -1,7 +1,6 @@
 #include "Game/GameModes/Adventure/AdventureEndGamePanel.h"
 
 #include "Game/Economy/RewardPoolHandler.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureLevelMap.h"
 #include "Game/GameModes/Adventure/AdventureModePanel.h"
@@ -11,6 +10,7 @@
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Screens/Common/ObjectActiveHandler.h"
 #include "Game/Screens/Level/NormalModeRedirectPanel.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 
 using namespace Game::Adventure;
 using Game::Controller;

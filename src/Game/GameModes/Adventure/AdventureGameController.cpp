@@ -1,11 +1,11 @@
 #include "Game/GameModes/Adventure/AdventureGameController.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureEndGamePanel.h"
 #include "Game/GameModes/Adventure/AdventureHud.h"
 #include "Game/GameModes/Adventure/AdventureMapPreviewPanel.h"
 #include "Game/GameModes/Adventure/AdventureModePanel.h"
+#include "Game/GameModes/Adventure/ScreenKeys.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"

@@ -2,10 +2,10 @@
 
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureKeyPanel.h"
 #include "Game/GameModes/Adventure/AdventureLevelMapSO.h"
+#include "Game/GameModes/Adventure/ScreenKeys.h"
 #include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/BlockCollector.h"
 #include "Game/Puzzle/Board/CameraController.h"
@@ -17,6 +17,7 @@
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Puzzle/SpecialObjects/CollectableItem.h"
 #include "Game/Screens/Level/RoundNotices.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 #include "Game/StartUp/FullScreenStateTracker.h"
 
 namespace Game::Adventure {

@@ -1,14 +1,15 @@
 #include "Game/GameModes/Adventure/AdventureModePanel.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureMapPreviewPanel.h"
 #include "Game/GameModes/Adventure/IslandView.h"
+#include "Game/GameModes/Adventure/ScreenKeys.h"
 #include "Game/GameModes/Adventure/World.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Screens/Level/NormalModeRedirectPanel.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 
 using namespace Game::Adventure;
 

@@ -2,17 +2,18 @@
 
 #include "Game/DataManagement/DailyChallengeData.h"
 #include "Game/DataManagement/PlayerDataService.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/DailyChallenge/DailyChallengeLevelMap.h"
 #include "Game/GameModes/DailyChallenge/DailyChallengePanel.h"
 #include "Game/GameModes/DailyChallenge/LevelScreens.h"
+#include "Game/GameModes/DailyChallenge/ScreenKeys.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
 #include "Game/Puzzle/Flow/TemplateLevelSpawner.h"
 #include "Game/Screens/Home/HomePanel.h"
 #include "Game/Screens/Level/LosePanel.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 
 namespace Game::DailyChallenge {
 using UI::PanelManager;

@@ -1,8 +1,8 @@
 #include "Game/GameModes/DailyChallenge/LevelScreens.h"
 
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/DailyChallenge/ScreenKeys.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 

@@ -1,6 +1,5 @@
 #include "Game/GameModes/HighIQ/HighIQ.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Tormelks/TormelkLevelSpawner.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
@@ -9,6 +8,7 @@
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
 #include "Game/Screens/Hud/GamePanel.h"
+#include "Game/Screens/Hud/ScreenKeys.h"
 
 namespace Game::Level {
 

@@ -1,10 +1,10 @@
 #include "Game/GameModes/OneLine/OneLine.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/OneLine/OneLineGameTut.h"
 #include "Game/GameModes/OneLine/OneLineLevelSpawner.h"
 #include "Game/GameModes/OneLine/OneLineLogicHandler.h"
+#include "Game/GameModes/OneLine/ScreenKeys.h"
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
 #include "Game/Screens/Hud/GamePanel.h"

@@ -3,17 +3,18 @@
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPoolHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/GameModes/Adventure/AdventureModePanel.h"
 #include "Game/GameModes/Adventure/World.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
+#include "Game/GameModes/Packs/ScreenKeys.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Screens/Level/NormalModeRedirectPanel.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 
 namespace {
 

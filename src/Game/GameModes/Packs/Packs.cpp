@@ -1,10 +1,10 @@
 #include "Game/GameModes/Packs/Packs.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Game/GameModes/Packs/ChallengeEndGamePanel.h"
 #include "Game/GameModes/Packs/ChallengeModePanel.h"
+#include "Game/GameModes/Packs/ScreenKeys.h"
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
 #include "Game/Puzzle/Flow/PackScreens.h"
 #include "Game/Screens/Home/HomePanel.h"

@@ -1,11 +1,11 @@
 #include "Game/GameModes/ReradAro/ReradAro.h"
 
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Colours/Colours.h"
 #include "Game/GameModes/ReradAro/ReradAroLevelMap.h"
 #include "Game/GameModes/ReradAro/ReradAroRules.h"
+#include "Game/GameModes/ReradAro/ScreenKeys.h"
 #include "Game/GameModes/ReradAro/Trays.h"
 #include "Game/Puzzle/Board/BuildMap.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"

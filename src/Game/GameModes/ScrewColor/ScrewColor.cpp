@@ -1,7 +1,7 @@
 #include "Game/GameModes/ScrewColor/ScrewColor.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/ScrewColor/ScreenKeys.h"
 #include "Game/GameModes/ScrewColor/ScrewColorLevelMap.h"
 #include "Game/GameModes/ScrewColor/ScrewStackView.h"
 #include "Game/Look/Basics.h"

@@ -2,7 +2,6 @@
 
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Tormelks/BlockCounter.h"
 #include "Game/GameModes/Tormelks/TormelkLevelSpawner.h"
@@ -11,7 +10,9 @@
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Tutorials/NormalGameTut.h"
 #include "Game/Screens/EndGame/EndGamePanel.h"
+#include "Game/Screens/EndGame/ScreenKeys.h"
 #include "Game/Screens/Hud/GamePanel.h"
+#include "Game/Screens/Hud/ScreenKeys.h"
 
 namespace Game {
 using DataManagement::EResource;

@@ -2,6 +2,7 @@
 
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/DailyGift/DailyGiftPanel.h"
+#include "Game/Live/DailyGift/ScreenKeys.h"
 #include "Game/Screens/Home/HomePanel.h"
 
 void DailyGiftFunctionButton::OnSelected() {

@@ -4,6 +4,7 @@
 #include "Game/Live/LeaderBoard/LeaderBoardFunctionButton.h"
 #include "Game/Live/LeaderBoard/PlayerNameEditPanel.h"
 #include "Game/Live/LeaderBoard/RankPanel.h"
+#include "Game/Live/LeaderBoard/ScreenKeys.h"
 #include "Game/Screens/Home/HomePanel.h"
 
 void LeaderBoard::Register() {

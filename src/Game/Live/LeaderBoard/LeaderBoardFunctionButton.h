@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/LeaderBoard/RankPanel.h"
+#include "Game/Live/LeaderBoard/ScreenKeys.h"
 #include "Game/Screens/Home/GameFunctionButton.h"
 
 class LeaderBoardFunctionButton final : public GameFunctionButton {

@@ -7,6 +7,7 @@
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
 #include "Game/Frameworks/Utilities/Text.h"
 #include "Game/Live/LeaderBoard/PlayerNameEditPanel.h"
+#include "Game/Live/LeaderBoard/ScreenKeys.h"
 #include "Game/Look/Look.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "Game/Live/LuckySpin/LuckyGiftPanel.h"
 #include "Game/Live/LuckySpin/LuckySpinPanel.h"
 #include "Game/Live/LuckySpin/LuckySpinProgress.h"
+#include "Game/Live/LuckySpin/ScreenKeys.h"
 #include "Game/Look/Look.h"
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Screens/Home/HomePanel.h"

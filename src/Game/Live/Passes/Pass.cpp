@@ -3,8 +3,8 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/DatabaseService.h"
 #include "Game/Economy/RewardHandler.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/Utilities/Enum.h"
+#include "Game/Live/Passes/ScreenKeys.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 

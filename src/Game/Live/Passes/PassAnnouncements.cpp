@@ -1,8 +1,8 @@
 #include "Game/Live/Passes/PassAnnouncements.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Live/Passes/Pass.h"
 #include "Game/Live/Passes/PassPanels.h"
+#include "Game/Live/Passes/ScreenKeys.h"
 #include "Game/Live/Passes/SeasonViews.h"
 #include "Game/Look/Look.h"
 

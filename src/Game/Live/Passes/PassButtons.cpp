@@ -2,11 +2,11 @@
 
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/Passes/PassAnnouncements.h"
 #include "Game/Live/Passes/PassHandlers.h"
 #include "Game/Live/Passes/PassPanels.h"
+#include "Game/Live/Passes/ScreenKeys.h"
 
 void SeasonPassButton::OnCreate() {
     if (IsAvailable()) {

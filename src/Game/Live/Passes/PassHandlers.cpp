@@ -6,10 +6,10 @@
 #include "Game/Economy/RewardPanel.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/Passes/Pass.h"
 #include "Game/Live/Passes/PassAnnouncements.h"
+#include "Game/Live/Passes/ScreenKeys.h"
 
 using Game::GlobalProperty;
 using Game::PurchaseHandler;

@@ -1,13 +1,13 @@
 #include "Game/Live/Passes/Passes.h"
 
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/Passes/Pass.h"
 #include "Game/Live/Passes/PassAnnouncements.h"
 #include "Game/Live/Passes/PassButtons.h"
 #include "Game/Live/Passes/PassHandlers.h"
 #include "Game/Live/Passes/PassPanels.h"
+#include "Game/Live/Passes/ScreenKeys.h"
 #include "Game/Screens/Home/HomePanel.h"
 
 void Passes::Register() {

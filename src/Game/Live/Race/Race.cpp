@@ -1,9 +1,9 @@
 #include "Game/Live/Race/Race.h"
 
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/Race/RaceHandler.h"
+#include "Game/Live/Race/ScreenKeys.h"
 #include "Game/Live/Race/SmartRaceButton.h"
 #include "Game/Live/Race/SmartRaceProgressPanel.h"
 #include "Game/Live/Race/SmartRaceStartPanel.h"

@@ -3,10 +3,10 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/RewardPoolHandler.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Live/LeaderBoard/PlayerNameEditPanel.h"
+#include "Game/Live/LeaderBoard/ScreenKeys.h"
 #include "Game/Live/Race/RaceRules.h"
 
 using Look::Text;

@@ -1,11 +1,11 @@
 #include "Game/Puzzle/Boosters/Booster.h"
 
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Puzzle/Boosters/BoardBoosters.h"
 #include "Game/Puzzle/Boosters/BoosterPanel.h"
 #include "Game/Puzzle/Boosters/LevelBoosters.h"
 #include "Game/Puzzle/Boosters/PickPanels.h"
+#include "Game/Puzzle/Boosters/ScreenKeys.h"
 #include "Game/Puzzle/Flow/GameController.h"
 
 namespace Game {

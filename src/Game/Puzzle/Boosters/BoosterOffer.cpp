@@ -3,7 +3,7 @@
 #include "Game/Database/DatabaseService.h"
 #include "Game/Economy/PurchaseButton.h"
 #include "Game/Economy/PurchaseHandler.h"
-#include "Game/Frameworks/UIHandler/Key.h"
+#include "Game/Puzzle/Boosters/ScreenKeys.h"
 
 namespace Game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Game/Ads/AdService.h"
 #include "Game/Ads/ForceAdNoticePanel.h"
+#include "Game/Ads/ScreenKeys.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GameConfig.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
@@ -9,7 +10,6 @@
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Frameworks/SceneLoader/SceneLoader.h"
 #include "Game/Frameworks/SceneLoader/Transitioner.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/Rounds.h"

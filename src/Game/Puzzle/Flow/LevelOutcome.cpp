@@ -4,7 +4,6 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Look/Theme.h"
 #include "Game/Puzzle/Board/CameraController.h"
@@ -19,6 +18,7 @@
 #include "Game/Screens/Level/LosePanel.h"
 #include "Game/Screens/Level/ModeEndPanel.h"
 #include "Game/Screens/Level/RoundNotices.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 #include "Game/Screens/Level/TimeOfferPanel.h"
 
 namespace Game {

@@ -13,6 +13,7 @@
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
 #include "Game/Screens/Level/ObjectStuckPanel.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 
 using Game::Level::PropertyData;
 

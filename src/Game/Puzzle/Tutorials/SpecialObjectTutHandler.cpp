@@ -5,6 +5,7 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Puzzle/SpecialObjects/SpecialObject.h"
 #include "Game/Screens/Level/ObjectHelp.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 
 void SpecialObjectTutHandler::OnEnable() {
     Messenger::AddListener<EventKey::OnGameStart>(this, &SpecialObjectTutHandler::OnGameStart);

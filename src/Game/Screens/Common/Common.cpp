@@ -2,6 +2,7 @@
 
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Screens/Common/Notices.h"
+#include "Game/Screens/Common/ScreenKeys.h"
 
 void CommonScreens::Register() {
     UI::RegisterScreen<QuickNoticePopUp>(UI::Key::QuickNoticePopUp);

@@ -3,6 +3,7 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Look/Look.h"
 #include "Game/Screens/Common/PopUpHelpers.h"
+#include "Game/Screens/Common/ScreenKeys.h"
 #include "Game/Screens/Common/SpeechBubble.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GameConfig.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/GameModes/Adventure/AdventureFunctionButton.h"
 #include "Game/GameModes/Adventure/AdventureMapPreviewPanel.h"
@@ -11,6 +10,7 @@
 #include "Game/Live/Race/SmartRaceButton.h"
 #include "Game/Outside/ReviewHandler.h"
 #include "Game/Screens/EndGame/RatePanel.h"
+#include "Game/Screens/EndGame/ScreenKeys.h"
 #include "Game/Screens/Gift/GiftProgress.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"

@@ -5,8 +5,8 @@
 #include "Game/Economy/PurchaseButton.h"
 #include "Game/Economy/RewardPoolHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Screens/Gift/ScreenKeys.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 

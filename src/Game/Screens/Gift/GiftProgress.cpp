@@ -5,11 +5,11 @@
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Text.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Screens/Gift/GalleryRewardPanel.h"
+#include "Game/Screens/Gift/ScreenKeys.h"
 
 namespace {
 using DataManagement::EResource;

@@ -4,10 +4,10 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Screens/Home/HomePanel.h"
+#include "Game/Screens/Home/ScreenKeys.h"
 
 using Game::Controller;
 using Game::GlobalProperty;

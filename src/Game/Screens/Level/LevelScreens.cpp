@@ -1,7 +1,6 @@
 #include "Game/Screens/Level/LevelScreens.h"
 
 #include "Game/Frameworks/GameConfig/DataAsset.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Screens/Level/LosePanel.h"
 #include "Game/Screens/Level/ModeEndPanel.h"
@@ -11,6 +10,7 @@
 #include "Game/Screens/Level/PausePanel.h"
 #include "Game/Screens/Level/PreLevelPanels.h"
 #include "Game/Screens/Level/RoundNotices.h"
+#include "Game/Screens/Level/ScreenKeys.h"
 #include "Game/Screens/Level/TimeOfferPanel.h"
 
 void LevelScreens::Register() {

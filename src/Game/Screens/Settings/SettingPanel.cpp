@@ -2,14 +2,15 @@
 
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/GameConfig/SdkConfig.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Live/GiftCode/RedeemGiftCodePanel.h"
+#include "Game/Live/GiftCode/ScreenKeys.h"
 #include "Game/Look/Look.h"
 #include "Game/Outside/VibrationService.h"
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Screens/Home/HomePanel.h"
 #include "Game/Screens/Settings/GDPRButton.h"
+#include "Game/Screens/Settings/ScreenKeys.h"
 #include "Game/StartUp/FrameRateHandler.h"
 
 namespace {

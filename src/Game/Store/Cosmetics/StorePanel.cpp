@@ -6,13 +6,13 @@
 #include "Game/Economy/PurchaseButton.h"
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/Pool/PoolHandler.h"
-#include "Game/Frameworks/UIHandler/Key.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Puzzle/Board/Skins.h"
 #include "Game/Screens/Common/TabHandler.h"
 #include "Game/Store/Cosmetics/StoreItemSlot.h"
+#include "Game/Store/ScreenKeys.h"
 
 using Service::DatabaseService;
 
