@@ -1,6 +1,6 @@
 #include "support/Environment.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #include "Game/DataManagement/DateTime.h"
 #include "Game/DataManagement/SavedMap.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Prelude.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "Game/DataManagement/DateTime.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Prelude.h"
 #include "Platform/Host.h"
 

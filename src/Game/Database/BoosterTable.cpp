@@ -1,6 +1,6 @@
 #include "Game/Database/BoosterTable.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 void BoosterTable::GetDatabase() {
     AddRows(DB_Booster::MetaDefault(), "BoosterID", [](const Database::Row& row) {

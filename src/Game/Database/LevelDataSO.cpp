@@ -1,6 +1,6 @@
 #include "Game/Database/LevelDataSO.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 namespace LevelData {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 namespace {
 

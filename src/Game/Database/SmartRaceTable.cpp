@@ -1,7 +1,7 @@
 #include "Game/Database/SmartRaceTable.h"
 
 #include "Engine/Core/Random.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 std::string SmartRaceNameEntity::GetRandom() const {
     return Names.empty() ? "" : Names[Engine::Random().Range(0, static_cast<int>(Names.size()))];

@@ -1,7 +1,7 @@
 #include "Game/Database/Table.h"
 
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Prelude.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "Game/Economy/Shaker.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Pool/GameObjectSpawner.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Puzzle/Effects/ResourceToken.h"
 
 namespace Game {

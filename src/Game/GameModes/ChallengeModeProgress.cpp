@@ -1,7 +1,7 @@
 #include "Game/GameModes/ChallengeModeProgress.h"
 
 #include "Game/DataManagement/PlayerDataService.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Frameworks/GameConfig/SdkConfig.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 using EIDType = Game::SDK::IDs::EIDType;
 

@@ -3,7 +3,7 @@
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Platform/Host.h"
 #include "Platform/Outside.h"
 

@@ -5,7 +5,7 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/Sales.h"

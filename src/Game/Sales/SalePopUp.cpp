@@ -2,7 +2,7 @@
 
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Puzzle/Flow/TimeHandler.h"
 #include "Game/Sales/SalePlan.h"
 #include "Game/Store/ProductCards.h"

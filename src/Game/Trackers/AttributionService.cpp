@@ -1,6 +1,6 @@
 #include "Game/Trackers/AttributionService.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Outside/Identifier.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Trackers/AdRevenueTracker.h"

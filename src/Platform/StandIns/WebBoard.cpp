@@ -1,10 +1,9 @@
 #include "Platform/StandIns/WebBoard.h"
 
 #include "Platform/Settings.h"
+#include "Platform/Text.h"
 
 #include <fmt/format.h>
-
-#include <charconv>
 
 namespace Platform::StandIns {
 namespace {
@@ -22,35 +21,6 @@ std::string AsSegment(std::string_view value) {
         encoded += isPlain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     }
     return encoded;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    return first == text.npos ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char character : text) {
-        if (character == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += character;
-        }
-    }
-    return pieces;
-}
-
-/// A whole number, blanks around it and a leading plus allowed.
-std::optional<int> ParsePosition(std::string_view text) {
-    text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 std::string TextAt(const Json& entry, const char* member) {
@@ -109,8 +79,7 @@ void WebBoard::GetRank(const std::string& playerId, const std::string& playerNam
              const std::vector<std::string> fields = Split(*reply, '|');
              const bool hasBarsInName = reply->find(playerName) != reply->npos;
              const std::size_t index = OwnEntryFields - 1 + (hasBarsInName ? std::ranges::count(playerName, '|') : 0);
-             onDone(
-                 {.isListed = true, .position = index < fields.size() ? ParsePosition(fields[index]) : std::nullopt});
+             onDone({.isListed = true, .position = index < fields.size() ? ParseInt(fields[index]) : std::nullopt});
          });
 }
 

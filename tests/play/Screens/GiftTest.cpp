@@ -1,7 +1,7 @@
 #include "Game/Ads/AdBreakPanel.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/DatabaseService.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Screens/Gift/GiftProgress.h"
 #include "Game/Screens/Home/HomePanel.h"
 #include "support/Outside.h"

@@ -1,7 +1,7 @@
 #include "Levels/Players.h"
 
 #include "Engine/Core/Random.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/BoardMap.h"
 #include "Game/Puzzle/Board/Bolt.h"

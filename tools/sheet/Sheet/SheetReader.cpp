@@ -1,6 +1,6 @@
 #include "Sheet/SheetReader.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Prelude.h"
 #include "Platform/Curl/CurlHttp.h"
 

@@ -2,7 +2,7 @@
 
 #include "Game/Database/DatabaseService.h"
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 #include <set>
 

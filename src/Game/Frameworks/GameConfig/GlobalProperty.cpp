@@ -4,7 +4,7 @@
 #include "Game/DataManagement/TimeManager.h"
 #include "Game/Database/LevelEntity.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Prelude.h"
 #include "Platform/Host.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/Web.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 namespace Game::Utility {
 

@@ -1,6 +1,7 @@
 #include "Game/GameModes/HighIQ/HighIQ.h"
 
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/GameModes/HighIQ/ScreenKeys.h"
 #include "Game/GameModes/Tormelks/TormelkLevelSpawner.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
@@ -8,7 +9,6 @@
 #include "Game/Puzzle/Boosters/ActionReceiver.h"
 #include "Game/Puzzle/Flow/ChallengeGameController.h"
 #include "Game/Screens/Hud/GamePanel.h"
-#include "Game/Screens/Hud/ScreenKeys.h"
 
 namespace Game::Level {
 
@@ -27,7 +27,7 @@ public:
 namespace Game::OneLine {
 
 class HighIQGameController final : public ChallengeGameController {
-    Task<> ShowGamePanel() override { co_await UI::PanelManager::Open<GamePanel>(UI::Key::GamePanel); }
+    Task<> ShowGamePanel() override { co_await UI::PanelManager::Open<GamePanel>(UI::Key::HighIQ_GamePanel); }
 };
 
 }  // namespace Game::OneLine

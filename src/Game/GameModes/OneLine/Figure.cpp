@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelNumbers.h"
 

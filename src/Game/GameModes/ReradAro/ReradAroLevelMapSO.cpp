@@ -1,6 +1,6 @@
 #include "Game/GameModes/ReradAro/ReradAroLevelMapSO.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/GameModes/Colours/Colours.h"
 #include "Game/Puzzle/Board/LevelFile.h"
 #include "Game/Puzzle/Board/LevelNumbers.h"

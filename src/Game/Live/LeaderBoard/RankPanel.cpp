@@ -5,7 +5,7 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Live/LeaderBoard/PlayerNameEditPanel.h"
 #include "Game/Live/LeaderBoard/ScreenKeys.h"
 #include "Game/Look/Look.h"

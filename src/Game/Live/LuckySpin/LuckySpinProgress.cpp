@@ -3,7 +3,7 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Look/Look.h"
 

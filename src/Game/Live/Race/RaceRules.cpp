@@ -4,7 +4,7 @@
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Utilities/RangeValue.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 using DataManagement::RaceData;
 using DataManagement::RaceUser;

@@ -1,6 +1,6 @@
 #include "Game/Puzzle/Board/LevelData.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 namespace Game::Level {
 

@@ -1,6 +1,6 @@
 #include "Game/Puzzle/Board/LevelFile.h"
 
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Puzzle/Board/BlockShape.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelNumbers.h"

@@ -131,12 +131,12 @@ void Controller::EndLevel() {
 Task<> Controller::GoHomeOnFailure(Task<> loading) {
     try {
         co_await loading;
-        lastLevelFailed = false;
+        Instance->lastLevelFailed = false;
         co_return;
     } catch (const std::exception& failure) {
         Engine::Errors::Report(fmt::format("The level failed to load: {}", failure.what()));
     }
-    lastLevelFailed = true;
+    Instance->lastLevelFailed = true;
     co_await LoadMenuScene([] { QuickNoticePopUp::Open("This level could not be loaded"); });
     throw Engine::Cancelled{};
 }

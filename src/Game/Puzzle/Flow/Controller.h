@@ -8,11 +8,11 @@ namespace Game {
 class Controller final : public Component {
 public:
     static inline Ref<Controller> Instance;
-    /// The last level could not be loaded, so the home scene waits for the player rather than start one itself.
-    static inline bool lastLevelFailed = false;
 
     Ref<GameController> gameController;                 ///< Of the running level.
     std::shared_ptr<LevelSession> CurrentLevelSession;  ///< None until a level has been started.
+    /// The last level could not be loaded, so the home scene waits for the player rather than start one itself.
+    bool lastLevelFailed = false;
 
     static bool IsGameLoaded() { return Instance && Instance->gameController; }
 

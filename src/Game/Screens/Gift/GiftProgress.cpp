@@ -6,7 +6,7 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Screens/Gift/GalleryRewardPanel.h"
 #include "Game/Screens/Gift/ScreenKeys.h"

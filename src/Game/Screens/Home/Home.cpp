@@ -15,7 +15,7 @@ using Game::GlobalProperty;
 Task<> LoadHomePanel::Load() {
     constexpr float SettleSeconds = 1;
     co_await NextFrame(WhileAlive());
-    if (GlobalProperty::CurrentMainLevel() == 1 && !Controller::lastLevelFailed) {
+    if (GlobalProperty::CurrentMainLevel() == 1 && !(Controller::Instance && Controller::Instance->lastLevelFailed)) {
         Controller::StartLevel(GlobalProperty::MainMode, Controller::GetCurrentSession(GlobalProperty::MainMode))
             .Forget();
         co_return;

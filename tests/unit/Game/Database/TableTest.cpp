@@ -3,7 +3,7 @@
 #include "Game/Database/LevelPackSO.h"
 #include "Game/Database/WorldData.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 #include "support/Content.h"
 #include "support/Player.h"
 #include "support/Stage.h"

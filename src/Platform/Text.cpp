@@ -1,4 +1,4 @@
-#include "Game/Frameworks/Utilities/Text.h"
+#include "Platform/Text.h"
 
 #include <algorithm>
 #include <charconv>
