@@ -65,6 +65,11 @@ public:
         target.Upload(texture, x, y, pixels);
     }
     Platform::Bitmap ReadFrame() override { return target.ReadFrame(); }
+    void Clear(Platform::PixelRect area) override { target.Clear(area); }
+    Platform::TextureId CreateCanvas(Platform::PixelSize size) override { return target.CreateCanvas(size); }
+    void DrawInto(Platform::TextureId canvas) override { target.DrawInto(canvas); }
+    std::uint64_t Frame() const override { return target.Frame(); }
+    bool Holds(std::uint64_t frame) const override { return target.Holds(frame); }
     void Draw(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, std::span<const int> indices,
               std::optional<Platform::PixelRect> clip) override {
         if (isRecording) {
@@ -136,14 +141,22 @@ DrawTimings TimeDrawing(int frames) {
             recorder.ReadFrame();
         });
     };
-    const double clearAndReadBack = time([] {}).Mean();
+    const Platform::PixelSize size = screen.Resolution();
+    const auto clear = [&] { recorder.Clear({0, 0, size.width, size.height}); };
+    const double clearAndReadBack = time(clear).Mean();
     const auto drawing = [&](Timings timings) {
         for (double& each : timings.milliseconds) {
             each -= clearAndReadBack;
         }
         return timings;
     };
-    return {drawing(time([&] { painter.DrawFrame(screen.Resolution()); })),
-            drawing(time([&] { std::ranges::for_each(recorder.calls, &std::function<void()>::operator()); })),
+    return {drawing(time([&] {
+                painter.RedrawAll();
+                painter.DrawFrame(screen.Resolution());
+            })),
+            drawing(time([&] {
+                clear();
+                std::ranges::for_each(recorder.calls, &std::function<void()>::operator());
+            })),
             drawCalls};
 }

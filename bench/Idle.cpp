@@ -61,7 +61,8 @@ std::string Idling(Drive::Options phone, const std::function<void(Drive::Driver&
     Engine::Painter painter(screen->BeginFrame());
     const auto bare = [&] {
         screen->PollEvents();
-        screen->BeginFrame();
+        const Platform::PixelSize size = screen->Resolution();
+        screen->BeginFrame().Clear({0, 0, size.width, size.height});
         screen->Present();
     };
     const auto frame = [&] {
@@ -71,7 +72,9 @@ std::string Idling(Drive::Options phone, const std::function<void(Drive::Driver&
         Engine::Runtime::onDrawing(true);
         painter.DrawFrame(screen->Resolution());
         Engine::Runtime::onDrawing(false);
-        screen->Present();
+        if (!painter.Redrawn().empty()) {
+            screen->Present();
+        }
     };
     const auto row = [&](std::string_view what) {
         game.Wait(2);

@@ -229,13 +229,31 @@ std::string Idle() {
 
 }  // namespace
 
-int main() {
+// With no arguments every group of rows is measured; otherwise only the groups named.
+int main(int argc, char** argv) {
+    using Group = std::pair<std::string_view, std::string (*)()>;
+    constexpr std::array Groups{
+        Group{"updating", Updating}, Group{"scaling", Scaling},   Group{"drawing", DrawingABoard},
+        Group{"opening", Opening},   Group{"starting", Starting}, Group{"lasting", Lasting},
+        Group{"idle", Idle}};
+    const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    for (const std::string_view name : wanted) {
+        if (std::ranges::find(Groups, name, &Group::first) == Groups.end()) {
+            fmt::print(stderr,
+                       "tormelk-bench: no group \"{}\"; the groups are updating, scaling, drawing, opening, "
+                       "starting, lasting and idle\n",
+                       name);
+            return EXIT_FAILURE;
+        }
+    }
     std::filesystem::create_directories(Scratch);
     const ScopeGuard tidy([] { std::filesystem::remove_all(Scratch); });
     fmt::print("| what | measured | floor | budget | |\n|---|---|---|---|---|\n");
     try {
-        for (const auto measure : {Updating, Scaling, DrawingABoard, Opening, Starting, Lasting, Idle}) {
-            fmt::print("{}", Levels::Isolated(measure));
+        for (const auto& [name, measure] : Groups) {
+            if (wanted.empty() || std::ranges::find(wanted, name) != wanted.end()) {
+                fmt::print("{}", Levels::Isolated(measure));
+            }
         }
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tormelk-bench: {}\n", failure.what());

@@ -31,9 +31,13 @@ struct Vertex {
     float x, y;               ///< Pixels from the top left.
     std::uint8_t r, g, b, a;  ///< Premultiplied.
     float u, v;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 using TextureId = int;
+/// Draws in the vertices' colours alone.
+constexpr TextureId NoTexture = 0;
 
 /// Draws textured triangles with premultiplied alpha.
 class Renderer {
@@ -45,8 +49,20 @@ public:
     virtual void Upload(TextureId texture, int x, int y, const Bitmap& pixels) = 0;
     virtual void Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       std::optional<PixelRect> clip) = 0;
+    /// A texture that can be drawn into, and that is itself drawn pixel for pixel, replacing what lies beneath: for
+    /// a picture that is kept as it was once drawn at the frame's size.
+    virtual TextureId CreateCanvas(PixelSize size) = 0;
+    /// Draws into `canvas` from now on, or into the frame again with `NoTexture`.
+    virtual void DrawInto(TextureId canvas) = 0;
     /// What has been drawn of this frame.
     virtual Bitmap ReadFrame() = 0;
+    /// Paints `area` in the background colour that every frame starts from.
+    virtual void Clear(PixelRect area) = 0;
+    /// The frame being drawn: one more with each `Display::BeginFrame`.
+    virtual std::uint64_t Frame() const = 0;
+    /// Whether the target still holds, untouched, what was drawn in frame `frame`, so that only what has changed
+    /// since then need be drawn again.
+    virtual bool Holds(std::uint64_t frame) const = 0;
 };
 
 struct InputEvent {
@@ -74,8 +90,10 @@ public:
     /// How often the screen shows a new picture, in frames a second.
     virtual int RefreshRate() const { return 60; }
     virtual std::vector<InputEvent> PollEvents() = 0;
-    /// Starts a frame of `Resolution` pixels.
+    /// Starts a frame of `Resolution` pixels. What a frame does not draw over stays as the last frame left it, if
+    /// its renderer `Holds` that frame, and is undefined otherwise.
     virtual Renderer& BeginFrame() = 0;
+    /// Shows the frame. A frame that drew nothing need not be shown.
     virtual void Present() = 0;
 
     /// The size at which frames are drawn before they are fitted to the screen. It keeps its proportion to the

@@ -30,9 +30,10 @@ Timeline& Timeline::Alpha(Ref<Object> target, Curve curve) {
     return Track(std::move(curve), OnObject(target, [](Object& object, float value) { object.alpha = value; }));
 }
 
-Timeline& Timeline::Rotation(Ref<Object> target, Curve degrees) {
-    return Track(std::move(degrees),
-                 OnObject(target, [](Object& object, float value) { object.localRotation = value; }));
+Timeline& Timeline::Rotation(Ref<Object> target, Curve degrees, float stepDegrees) {
+    return Track(std::move(degrees), OnObject(target, [stepDegrees](Object& object, float value) {
+                     object.localRotation = stepDegrees > 0 ? std::round(value / stepDegrees) * stepDegrees : value;
+                 }));
 }
 
 Timeline& Timeline::Move(Ref<Object> target, Vec2 from, Vec2 to, Curve curve) {

@@ -17,7 +17,9 @@ public:
     Timeline& Track(Curve curve, std::function<void(float)> apply);
     Timeline& Scale(Ref<Object> target, Curve curve);
     Timeline& Alpha(Ref<Object> target, Curve curve);
-    Timeline& Rotation(Ref<Object> target, Curve degrees);
+    /// With a `stepDegrees`, the rotation is held to whole steps of it: a slow turn then changes the picture, and
+    /// has it drawn again, only once it has moved far enough to be seen.
+    Timeline& Rotation(Ref<Object> target, Curve degrees, float stepDegrees = 0);
     /// Moves from `from`, where the curve is 0, to `to`, where it is 1.
     Timeline& Move(Ref<Object> target, Vec2 from, Vec2 to, Curve curve);
     Timeline& At(float seconds, std::function<void()> event);

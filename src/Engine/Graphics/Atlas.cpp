@@ -126,6 +126,7 @@ void Atlas::Trim() {
         pages.clear();
         pictures.clear();
         glyphs.clear();
+        ++generation;
     }
 }
 

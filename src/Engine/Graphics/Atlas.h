@@ -29,6 +29,8 @@ public:
     const Glyph& Get(char32_t character, float sizePixels, bool outline);
     /// Between frames: starts afresh once too much has piled up.
     void Trim();
+    /// Counts the times the atlas started afresh, after which a region may hold another picture.
+    int Generation() const { return generation; }
 
 private:
     struct Page;
@@ -45,6 +47,7 @@ private:
     std::vector<std::unique_ptr<Page>> pages;
     std::unordered_map<const Sprite::Source*, Picture> pictures;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    int generation = 0;
 };
 
 }  // namespace Engine

@@ -78,8 +78,20 @@ void Runtime::CommitPreferences() {
 
 int Runtime::Draw() {
     const int drawCalls = Paint(host.display->BeginFrame());
-    host.display->Present();
+    if (!painter->Redrawn().empty()) {
+        host.display->Present();
+    }
     return drawCalls;
+}
+
+std::vector<Platform::PixelRect> Runtime::Redrawn() const {
+    return painter ? painter->Redrawn() : std::vector<Platform::PixelRect>{};
+}
+
+void Runtime::RedrawAll() {
+    if (painter) {
+        painter->RedrawAll();
+    }
 }
 
 Platform::Bitmap Runtime::Capture() {

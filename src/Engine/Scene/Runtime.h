@@ -24,10 +24,15 @@ public:
 
     /// One frame, without drawing: input, physics steps, updates, tasks, late updates, and then the frame's saves.
     void Step(float realSeconds);
-    /// Shows the frame and returns the number of draw calls that it took.
+    /// Shows the frame and returns the number of draw calls that it took. Only what changed since the last frame is
+    /// drawn again, and a frame in which nothing changed is not shown again.
     int Draw();
     /// Draws the frame into a picture.
     Platform::Bitmap Capture();
+    /// The parts of the screen that the last frame drew again; none when nothing changed.
+    std::vector<Platform::PixelRect> Redrawn() const;
+    /// The next frame draws the whole screen afresh.
+    void RedrawAll();
 
     void Quit() { isRunning = false; }
     bool IsRunning() const { return isRunning; }

@@ -5,10 +5,11 @@
 namespace Look {
 namespace {
 
-void Turn(Object& object, float secondsPerTurn) {
+/// Once round every `secondsPerTurn`.
+void Turn(Object& object, float secondsPerTurn, float stepDegrees = 0) {
     object.Add<Engine::Animator>()
         .State("Turn")
-        .Rotation(object, {{0, 0}, {secondsPerTurn, -360, Engine::Ease::Linear}})
+        .Rotation(object, {{0, 0}, {secondsPerTurn, -360, Engine::Ease::Linear}}, stepDegrees)
         .Loop();
 }
 
@@ -33,10 +34,13 @@ private:
 
 }  // namespace
 
-Widget<Engine::Image> Rays(Object& parent, float diameter, Color color) {
-    const auto rays = Icon(parent, "effects/rays", diameter).Named("Rays").At({});
+Widget<Engine::Sunburst> Rays(Object& parent, float diameter, Color color) {
+    const auto rays = Widget(parent.AddChild("Rays").Sized(Vec2::All(diameter)).Add<Engine::Sunburst>()).At({});
     rays->color = color;
-    Turn(rays, 24);
+    // Half a degree moves a ray by about a pixel where it is solid, so the slow turn still reads as smooth, while
+    // the screen behind the rays is drawn again only half as often.
+    constexpr float StepDegrees = 0.5f;
+    Turn(rays, 24, StepDegrees);
     return rays;
 }
 

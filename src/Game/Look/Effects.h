@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Graphics/Sunburst.h"
 #include "Game/Look/Basics.h"
 
 // Decoration that moves.
 namespace Look {
 
 /// Beams of light that turn slowly.
-Widget<Engine::Image> Rays(Object& parent, float diameter, Color color = Colors::White.WithAlpha(0.16f));
+Widget<Engine::Sunburst> Rays(Object& parent, float diameter, Color color = Colors::White.WithAlpha(0.16f));
 /// A burst of paper over a whole screen, from its centre. Call `Play`.
 Widget<Engine::ParticleSystem> Confetti(Object& parent);
 /// A burst of small stars that reaches about `radius` of its object's units.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -37,6 +38,7 @@ public:
                              "open a window"));
         renderer.reset(Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "start OpenGL"));
         SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
+        keepsPresentedFrames = KeepsPresentedFrames();
     }
 
     void SetIcon(const std::filesystem::path& file) {
@@ -63,6 +65,8 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_WINDOWEVENT) {
                 Follow(event.window);
+            } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+                isDisturbed = true;
             }
             if (const std::optional<InputEvent> translated = Translate(event)) {
                 events.push_back(*translated);
@@ -75,30 +79,38 @@ public:
         SDL_Renderer* sdl = renderer.get();
         SDL_SetRenderTarget(sdl, nullptr);
         SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawColor(sdl, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
-        SDL_RenderClear(sdl);
         const SDL_Rect viewport = Viewport();
-        SDL_RenderSetViewport(sdl, &viewport);
         const PixelSize wanted = Resolution();
+        bool isIntact = !isDisturbed && SDL_RectEquals(&viewport, &lastViewport) && wanted == frameSize;
         if (wanted == ScreenSize()) {
+            isIntact = isIntact && !reduced && keepsPresentedFrames;
             reduced.reset();
-        } else {
-            if (!reduced || frameSize != wanted) {
-                reduced = NewTexture(wanted, SDL_TEXTUREACCESS_TARGET);
-            }
-            SDL_SetRenderTarget(sdl, reduced.get());
-            SDL_RenderClear(sdl);
+        } else if (!reduced || frameSize != wanted) {
+            reduced = NewTexture(wanted, SDL_TEXTUREACCESS_TARGET);
+            isIntact = false;
         }
+        SDL_RenderSetViewport(sdl, &viewport);
+        if (reduced) {
+            SDL_SetRenderTarget(sdl, reduced.get());
+        }
+        keptFrame = isIntact ? frame : 0;
+        ++frame;
+        isDisturbed = false;
+        lastViewport = viewport;
         frameSize = wanted;
         return *this;
     }
 
     void Present() override {
+        SDL_Renderer* sdl = renderer.get();
         if (reduced) {
-            SDL_SetRenderTarget(renderer.get(), nullptr);
-            SDL_RenderCopy(renderer.get(), reduced.get(), nullptr, nullptr);
+            SDL_SetRenderTarget(sdl, nullptr);
+            SDL_RenderSetClipRect(sdl, nullptr);
+            SDL_SetRenderDrawColor(sdl, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+            SDL_RenderClear(sdl);
+            SDL_RenderCopy(sdl, reduced.get(), nullptr, nullptr);
         }
-        SDL_RenderPresent(renderer.get());
+        SDL_RenderPresent(sdl);
     }
 
 private:
@@ -106,12 +118,27 @@ private:
 
     TextureId CreateTexture(PixelSize size) override {
         Texture texture = NewTexture(size, SDL_TEXTUREACCESS_STATIC);
-        const auto one = SDL_BLENDFACTOR_ONE;
-        const auto rest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        SDL_SetTextureBlendMode(texture.get(), SDL_ComposeCustomBlendMode(one, rest, SDL_BLENDOPERATION_ADD, one, rest,
-                                                                          SDL_BLENDOPERATION_ADD));
+        SDL_SetTextureBlendMode(texture.get(), Premultiplied());
         textures.emplace(++lastTexture, std::move(texture));
         return lastTexture;
+    }
+
+    static SDL_BlendMode Premultiplied() {
+        const auto one = SDL_BLENDFACTOR_ONE;
+        const auto rest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        return SDL_ComposeCustomBlendMode(one, rest, SDL_BLENDOPERATION_ADD, one, rest, SDL_BLENDOPERATION_ADD);
+    }
+
+    TextureId CreateCanvas(PixelSize size) override {
+        Texture canvas = NewTexture(size, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+        textures.emplace(++lastTexture, std::move(canvas));
+        return lastTexture;
+    }
+
+    void DrawInto(TextureId canvas) override {
+        SDL_SetRenderTarget(renderer.get(), canvas == NoTexture ? reduced.get() : textures.at(canvas).get());
     }
 
     void DestroyTexture(TextureId texture) override { textures.erase(texture); }
@@ -126,9 +153,50 @@ private:
         const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
         SDL_RenderSetClipRect(renderer.get(), clip ? &area : nullptr);
         static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
-        SDL_RenderGeometry(renderer.get(), textures.at(texture).get(),
+        if (texture == NoTexture) {
+            SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied());
+        }
+        SDL_RenderGeometry(renderer.get(), texture == NoTexture ? nullptr : textures.at(texture).get(),
                            reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
+    }
+
+    void Clear(PixelRect area) override {
+        SDL_Renderer* sdl = renderer.get();
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+        if (area == PixelRect{0, 0, frameSize.width, frameSize.height}) {
+            // Around the frame too, where the window is wider or taller than it.
+            SDL_RenderClear(sdl);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_RenderFillRect(sdl, &rect);
+    }
+
+    std::uint64_t Frame() const override { return frame; }
+    bool Holds(std::uint64_t drawn) const override { return drawn != 0 && drawn == keptFrame; }
+
+    /// Whether what a frame drew is still in place once it has been presented. Drivers that swap between buffers
+    /// hand back an older one.
+    bool KeepsPresentedFrames() {
+        SDL_Renderer* sdl = renderer.get();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        const SDL_Rect corner{0, 0, 1, 1};
+        for (const Uint8 red : {0x30, 0x90, 0xf0}) {
+            SDL_SetRenderDrawColor(sdl, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+            SDL_RenderClear(sdl);
+            SDL_SetRenderDrawColor(sdl, red, 0x5a, 0x21, 0xff);
+            SDL_RenderFillRect(sdl, &corner);
+            SDL_RenderPresent(sdl);
+            std::array<Uint8, Bitmap::BytesPerPixel> pixel{};
+            if (SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), Bitmap::BytesPerPixel) != 0 ||
+                pixel[0] != red || pixel[1] != 0x5a || pixel[2] != 0x21) {
+                return false;
+            }
+        }
+        return true;
     }
 
     Bitmap ReadFrame() override {
@@ -161,7 +229,9 @@ private:
     }
 
     void Follow(const SDL_WindowEvent& change) {
-        if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (change.event == SDL_WINDOWEVENT_EXPOSED) {
+            isDisturbed = true;
+        } else if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             hasLostFocus = true;
         } else if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             hasLostFocus = false;
@@ -232,6 +302,11 @@ private:
     PixelSize frameSize;
     TextureId lastTexture = 0;
     bool hasLostFocus = false;
+    bool keepsPresentedFrames = false;
+    bool isDisturbed = true;  ///< Something other than the game may have drawn over the last frame.
+    SDL_Rect lastViewport{};
+    std::uint64_t frame = 0;
+    std::uint64_t keptFrame = 0;  ///< The last frame, while its pixels are still in place.
 };
 
 }  // namespace

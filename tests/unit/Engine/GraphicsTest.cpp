@@ -1,4 +1,5 @@
 #include "Engine/Assets/Files.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
@@ -46,13 +47,77 @@ public:
     void Upload(Platform::TextureId, int, int, const Platform::Bitmap&) override {}
     void Draw(Platform::TextureId, std::span<const Platform::Vertex> vertices, std::span<const int>,
               std::optional<Platform::PixelRect>) override {
-        drawn += static_cast<int>(vertices.size());
+        drawn += isInCanvas ? 0 : static_cast<int>(vertices.size());
     }
     Platform::Bitmap ReadFrame() override { return {}; }
+    void Clear(Platform::PixelRect) override {}
+    Platform::TextureId CreateCanvas(Platform::PixelSize) override { return ++textures; }
+    void DrawInto(Platform::TextureId canvas) override { isInCanvas = canvas != Platform::NoTexture; }
+    std::uint64_t Frame() const override { return frames; }
+    bool Holds(std::uint64_t frame) const override { return keepsFrames && frame != 0 && frame + 1 == frames; }
 
     int textures = 0;
-    int drawn = 0;  ///< Vertices.
+    int drawn = 0;  ///< Vertices, in the frame.
+    bool isInCanvas = false;
+    std::uint64_t frames = 0;  ///< Counted by whoever draws.
+    bool keepsFrames = false;
 };
+
+/// Where a world point falls on a 540 x 960 frame.
+Vec2 PixelOf(Vec2 world) {
+    const Engine::Rect view = Engine::Camera::MainView();
+    return {(world.x - view.min.x) * 540 / view.Size().x, (view.max.y - world.y) * 960 / view.Size().y};
+}
+
+bool Covers(const std::vector<Platform::PixelRect>& parts, Vec2 world) {
+    const Vec2 pixel = PixelOf(world);
+    return std::ranges::any_of(parts, [&](const Platform::PixelRect& part) {
+        return pixel.x >= static_cast<float>(part.x) && pixel.x <= static_cast<float>(part.x + part.width) &&
+               pixel.y >= static_cast<float>(part.y) && pixel.y <= static_cast<float>(part.y + part.height);
+    });
+}
+
+TEST_F(Graphics, WhereTheFrameIsKeptOnlyWhatChangedIsDrawnAgain) {
+    auto& left = AddSquare(Scenes::Active(), 0xff0000, 1, 0);
+    left.Root().At({-1.5f, 0});
+    auto& right = AddSquare(Scenes::Active(), 0x0000ff, 1, 1);
+    right.Root().At({1.2f, 0});
+    auto& over = AddSquare(Scenes::Active(), 0x00ff00, 1, 2);
+    over.Root().At({1.7f, 0});
+    Counter counter;
+    counter.keepsFrames = true;
+    Engine::Painter painter(counter);
+    const auto draw = [&] {
+        ++counter.frames;
+        counter.drawn = 0;
+        painter.DrawFrame({540, 960});
+        return painter.Redrawn();
+    };
+    const std::vector<Platform::PixelRect> whole{{0, 0, 540, 960}};
+    EXPECT_EQ(draw(), whole);
+    EXPECT_TRUE(draw().empty());
+    EXPECT_EQ(counter.drawn, 0);
+
+    left.Root().At({-1.5f, 1});
+    std::vector<Platform::PixelRect> parts = draw();
+    EXPECT_TRUE(Covers(parts, {-1.5f, 0}) && Covers(parts, {-1.5f, 1}));
+    EXPECT_FALSE(Covers(parts, {1.2f, 0}));
+
+    // The two that overlap change places: where they overlap is drawn again, and only there.
+    right.order = 3;
+    parts = draw();
+    EXPECT_TRUE(Covers(parts, {1.5f, 0}));
+    EXPECT_FALSE(Covers(parts, {-1.5f, 1}));
+    EXPECT_FALSE(parts.empty());
+
+    over.Root().SetActive(false);
+    parts = draw();
+    EXPECT_TRUE(Covers(parts, {2.0f, 0}));
+    EXPECT_FALSE(Covers(parts, {-1.5f, 1}));
+
+    counter.keepsFrames = false;
+    EXPECT_EQ(draw(), whole);
+}
 
 TEST_F(Graphics, ASolidPictureOverTheWholeScreenHidesWhatIsBehindItAndNothingElse) {
     AddSquare(Scenes::Active(), 0xff0000, 1, 0).Root().At({-1, 0});

@@ -35,9 +35,12 @@ void UIButton::OnUpdate() {
     const bool isIdle = !isEnter && !isClick;
     if (highLightCurve.KeyCount() > 1 && canInteract && useHighLight) {
         if (isIdle) {
-            SetScale(
-                highLightCurve(static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), highLightCurve.Duration()))),
-                0);
+            // Held to steps of a quarter of a percent, a third of a pixel at the ends of the widest button, so that a
+            // pulse has the screen drawn again only when it shows.
+            constexpr float ScaleStep = 0.0025f;
+            const float scale =
+                highLightCurve(static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), highLightCurve.Duration())));
+            SetScale(std::round(scale / ScaleStep) * ScaleStep, 0);
             isPulsing = true;
         }
     } else if (isIdle && std::exchange(isPulsing, false)) {

@@ -81,7 +81,12 @@ void AddEmblem(Object& column) {
     const auto holder = Look::Box(column, Vec2::All(580));
     Look::Rays(holder, 1200);
     const auto board = Look::Icon(holder, "brand/cross", 580);
-    board.Add<Engine::Animator>().State("Float").Rotation(board, {{0, -1.5f}, {2.5f, 1.5f}, {5, -1.5f}}).Loop();
+    // A tenth of a degree moves its corners by a third of a pixel: the board is drawn again only when that shows.
+    constexpr float StepDegrees = 0.1f;
+    board.Add<Engine::Animator>()
+        .State("Float")
+        .Rotation(board, {{0, -1.5f}, {2.5f, 1.5f}, {5, -1.5f}}, StepDegrees)
+        .Loop();
 }
 
 }  // namespace
