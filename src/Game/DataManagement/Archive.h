@@ -3,8 +3,8 @@
 #include "Game/DataManagement/DateTime.h"
 #include "Game/DataManagement/SavedMap.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Platform/Text.h"
 #include "Game/Prelude.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "Game/DataManagement/DateTime.h"
 
-#include "Platform/Text.h"
 #include "Game/Prelude.h"
 #include "Platform/Host.h"
+#include "Platform/Text.h"
 
 #include <chrono>
 

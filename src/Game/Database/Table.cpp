@@ -1,8 +1,8 @@
 #include "Game/Database/Table.h"
 
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Platform/Text.h"
 #include "Game/Prelude.h"
+#include "Platform/Text.h"
 
 #include <map>
 

@@ -15,7 +15,6 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Platform/Text.h"
 #include "Game/GameModes/Adventure/AdventureLevelMap.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
@@ -23,6 +22,7 @@
 #include "Game/Screens/Common/ScreenKeys.h"
 #include "Game/StartUp/InternetVerifier.h"
 #include "Game/Trackers/AttributionService.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

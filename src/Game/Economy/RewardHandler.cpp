@@ -5,8 +5,8 @@
 #include "Game/Economy/Shaker.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Pool/GameObjectSpawner.h"
-#include "Platform/Text.h"
 #include "Game/Puzzle/Effects/ResourceToken.h"
+#include "Platform/Text.h"
 
 namespace Game {
 namespace {

@@ -1,9 +1,9 @@
 #include "Game/GameModes/ChallengeModeProgress.h"
 
 #include "Game/DataManagement/PlayerDataService.h"
-#include "Platform/Text.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Platform/Text.h"
 
 namespace Game::ChallengeModeProgressHandler {
 

@@ -3,9 +3,9 @@
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/GameConfig/RemoteConfigService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
-#include "Platform/Text.h"
 #include "Platform/Host.h"
 #include "Platform/Outside.h"
+#include "Platform/Text.h"
 
 namespace Service {
 namespace {

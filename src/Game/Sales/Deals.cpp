@@ -5,13 +5,13 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Platform/Text.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/Sales.h"
 #include "Game/Sales/ScreenKeys.h"
 #include "Game/Store/IAPService.h"
 #include "Platform/Host.h"
+#include "Platform/Text.h"
 
 namespace {
 using DataManagement::ESaleType;

@@ -2,13 +2,13 @@
 
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Platform/Text.h"
 #include "Game/Puzzle/Flow/TimeHandler.h"
 #include "Game/Sales/SalePlan.h"
 #include "Game/Store/ProductCards.h"
 #include "Game/Store/PurchaseButton.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
+#include "Platform/Text.h"
 
 namespace {
 constexpr int SecondPackLevel = 20;

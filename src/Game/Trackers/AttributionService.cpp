@@ -1,12 +1,12 @@
 #include "Game/Trackers/AttributionService.h"
 
-#include "Platform/Text.h"
 #include "Game/Outside/Identifier.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Trackers/AdRevenueTracker.h"
 #include "Game/Trackers/AnalyticsServices.h"
 #include "Platform/Host.h"
 #include "Platform/Outside.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,6 @@
 #include "Levels/Players.h"
 
 #include "Engine/Core/Random.h"
-#include "Platform/Text.h"
 #include "Game/Puzzle/Board/Block.h"
 #include "Game/Puzzle/Board/BoardMap.h"
 #include "Game/Puzzle/Board/Bolt.h"
@@ -9,6 +8,7 @@
 #include "Game/Puzzle/Board/Hole.h"
 #include "Game/Puzzle/Board/ObjectSelectionHandler.h"
 #include "Levels/Isolated.h"
+#include "Platform/Text.h"
 
 #include <fmt/ranges.h>
 

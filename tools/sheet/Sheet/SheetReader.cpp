@@ -1,8 +1,8 @@
 #include "Sheet/SheetReader.h"
 
-#include "Platform/Text.h"
 #include "Game/Prelude.h"
 #include "Platform/Curl/CurlHttp.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

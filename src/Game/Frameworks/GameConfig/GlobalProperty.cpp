@@ -4,9 +4,9 @@
 #include "Game/DataManagement/TimeManager.h"
 #include "Game/Database/LevelEntity.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Platform/Text.h"
 #include "Game/Prelude.h"
 #include "Platform/Host.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Text.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelNumbers.h"
+#include "Platform/Text.h"
 
 namespace Game::OneLine {
 namespace {

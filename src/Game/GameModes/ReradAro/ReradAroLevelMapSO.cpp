@@ -1,9 +1,9 @@
 #include "Game/GameModes/ReradAro/ReradAroLevelMapSO.h"
 
-#include "Platform/Text.h"
 #include "Game/GameModes/Colours/Colours.h"
 #include "Game/Puzzle/Board/LevelFile.h"
 #include "Game/Puzzle/Board/LevelNumbers.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,9 +2,9 @@
 
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/RewardHandler.h"
-#include "Platform/Text.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Platform/Outside.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,10 +5,10 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
-#include "Platform/Text.h"
 #include "Game/Live/LeaderBoard/PlayerNameEditPanel.h"
 #include "Game/Live/LeaderBoard/ScreenKeys.h"
 #include "Game/Look/Look.h"
+#include "Platform/Text.h"
 
 namespace {
 constexpr Vec2 RowSize{Look::Size::Content, 124};

@@ -3,9 +3,9 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Platform/Text.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Look/Look.h"
+#include "Platform/Text.h"
 
 namespace {
 using DataManagement::EResource;

@@ -1,9 +1,9 @@
 #include "Game/Puzzle/Board/LevelFile.h"
 
-#include "Platform/Text.h"
 #include "Game/Puzzle/Board/BlockShape.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelNumbers.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,10 +6,10 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
-#include "Platform/Text.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Screens/Gift/GalleryRewardPanel.h"
 #include "Game/Screens/Gift/ScreenKeys.h"
+#include "Platform/Text.h"
 
 namespace {
 using DataManagement::EResource;
