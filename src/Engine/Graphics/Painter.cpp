@@ -36,11 +36,17 @@ PixelRect Around(const PixelRect& one, const PixelRect& other) {
             std::max(one.y + one.height, other.y + other.height) - top};
 }
 
-/// The pixels that `rect` reaches into.
+/// Beyond any screen, and well within what a pixel count can hold.
+constexpr float FarthestPixel = 1 << 24;
+
+/// The pixels that `rect` reaches into, as far as any screen could. An empty one stays empty.
 PixelRect PixelsOf(const Rect& rect) {
-    const int left = static_cast<int>(std::floor(rect.min.x));
-    const int top = static_cast<int>(std::floor(rect.min.y));
-    return {left, top, static_cast<int>(std::ceil(rect.max.x)) - left, static_cast<int>(std::ceil(rect.max.y)) - top};
+    const auto pixel = [](float value) {
+        return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -FarthestPixel, FarthestPixel));
+    };
+    const int left = pixel(std::floor(rect.min.x));
+    const int top = pixel(std::floor(rect.min.y));
+    return {left, top, pixel(std::ceil(rect.max.x)) - left, pixel(std::ceil(rect.max.y)) - top};
 }
 
 /// Joins parts that overlap until none does, then the pairs that grow least until few enough are left.

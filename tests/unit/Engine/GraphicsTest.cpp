@@ -77,7 +77,14 @@ bool Covers(const std::vector<Platform::PixelRect>& parts, Vec2 world) {
     });
 }
 
+/// Starts a shape and gives it no corners.
+class EmptyShape final : public Engine::Visual {
+public:
+    void Draw(Engine::Painter& painter) override { painter.Shape(painter.Area(), {}, {}, {}); }
+};
+
 TEST_F(Graphics, WhereTheFrameIsKeptOnlyWhatChangedIsDrawnAgain) {
+    NewObject("Empty").Sized({1, 1}).Add<EmptyShape>();
     auto& left = AddSquare(Scenes::Active(), 0xff0000, 1, 0);
     left.Root().At({-1.5f, 0});
     auto& right = AddSquare(Scenes::Active(), 0x0000ff, 1, 1);
