@@ -1,5 +1,6 @@
 #include "fuzz/Targets.h"
 
+#include "Engine/Graphics/Painter.h"
 #include "Engine/Scene/Runtime.h"
 #include "Engine/UI/Label.h"
 #include "Game/DataManagement/DailyChallengeData.h"
@@ -99,9 +100,33 @@ T Finish(const Task<T>& task) {
     return task.await_resume();
 }
 
-/// Reads a board, builds it as a round does, and lets its blocks fall for a second.
+/// Takes what a frame draws and shows nothing, but keeps every frame, so that what changed is worked out.
+class Unseen final : public Platform::Renderer {
+public:
+    Platform::TextureId CreateTexture(Platform::PixelSize) override { return ++textures; }
+    void DestroyTexture(Platform::TextureId) override {}
+    void Upload(Platform::TextureId, int, int, const Platform::Bitmap&) override {}
+    void Draw(Platform::TextureId, std::span<const Platform::Vertex>, std::span<const int>,
+              std::optional<Platform::PixelRect>) override {}
+    Platform::Bitmap ReadFrame() override { return {}; }
+    void Clear(Platform::PixelRect) override {}
+    Platform::TextureId CreateCanvas(Platform::PixelSize) override { return ++textures; }
+    void DrawInto(Platform::TextureId) override {}
+    std::uint64_t Frame() const override { return frames; }
+    bool Holds(std::uint64_t frame) const override { return frame != 0 && frame + 1 == frames; }
+
+    std::uint64_t frames = 0;
+
+private:
+    Platform::TextureId textures = 0;
+};
+
+/// Reads a board, builds it as a round does, and lets its blocks fall for a second, drawing every few frames.
 void Board(const std::string& bytes) {
     constexpr int FallingFrames = 60;
+    constexpr int FramesBetweenDrawings = 6;
+    Unseen screen;
+    Engine::Painter painter(screen);
     const auto level = Game::Level::LevelMapSO::Parse(Json::parse(bytes), "Fuzzed");
     const Ref<Game::Level::NormalLevelMap> map = Finish(level->Instantiate({}));
     const ScopeGuard discard([map] {
@@ -117,6 +142,10 @@ void Board(const std::string& bytes) {
     map->ActivePhysics();
     for (int frame = 0; frame < FallingFrames; ++frame) {
         Engine::Runtime::Current().Step(1.0f / 60);
+        if (frame % FramesBetweenDrawings == 0) {
+            ++screen.frames;
+            painter.DrawFrame({540, 960});
+        }
     }
 }
 
