@@ -81,4 +81,17 @@ TEST(Drawing, OnlyWhatChangedIsDrawnAgainAndTheScreenIsAsIfDrawnWhole) {
     });
 }
 
+/// A player tapping anywhere, from a save that has most screens open to it: whatever opens, closes or moves, the screen
+/// stays as a whole frame would draw it.
+TEST(Drawing, ARandomPlayerAlwaysSeesTheScreenAsIfDrawnWhole) {
+    Phone phone;
+    phone.options.size = {540, 960};
+    phone.Run([](Driver& game) {
+        StartAtLevel(game, 40);
+        Watcher watcher(game);
+        game.Monkey(40);
+        EXPECT_GT(watcher.compared, 200);
+    });
+}
+
 }  // namespace
