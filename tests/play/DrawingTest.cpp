@@ -52,16 +52,23 @@ private:
     Driver& game;
 };
 
+/// Plays `script` from the home screen of a player at `level`, on a small phone, drawing and checking every frame.
+void WatchedFrom(int level, const std::function<void(Driver&, const Watcher&)>& script) {
+    Phone phone;
+    phone.options.size = {540, 960};
+    phone.Run([&](Driver& game) {
+        StartAtLevel(game, level);
+        const Watcher watcher(game);
+        script(game, watcher);
+    });
+}
+
 /// The home screen's turning rays and pulsing button, the shop, a round played to its end screen and the way home:
 /// a frame where little moved draws little, one where nothing moved draws nothing, and what is kept on the screen
 /// is always what a whole frame would have drawn.
 /// Halfway, the frames are drawn smaller than the screen, into a picture of their own.
 TEST(Drawing, OnlyWhatChangedIsDrawnAgainAndTheScreenIsAsIfDrawnWhole) {
-    Phone phone;
-    phone.options.size = {540, 960};
-    phone.Run([](Driver& game) {
-        StartAtLevel(game, 3);
-        Watcher watcher(game);
+    WatchedFrom(3, [](Driver& game, const Watcher& watcher) {
         game.Wait(1.5f);
         game.Tap("Shop");
         game.UntilScreen("ShopPanel");
@@ -84,11 +91,7 @@ TEST(Drawing, OnlyWhatChangedIsDrawnAgainAndTheScreenIsAsIfDrawnWhole) {
 /// A player tapping anywhere, from a save that has most screens open to it: whatever opens, closes or moves, the screen
 /// stays as a whole frame would draw it.
 TEST(Drawing, ARandomPlayerAlwaysSeesTheScreenAsIfDrawnWhole) {
-    Phone phone;
-    phone.options.size = {540, 960};
-    phone.Run([](Driver& game) {
-        StartAtLevel(game, 40);
-        Watcher watcher(game);
+    WatchedFrom(40, [](Driver& game, const Watcher& watcher) {
         game.Monkey(40);
         EXPECT_GT(watcher.compared, 200);
     });

@@ -173,6 +173,19 @@ void Painter::EndShare() {
     share.bounds = Overlap(PixelsOf(touched), PixelsOf(visiblePixels));
 }
 
+Painter::Triangles Painter::TrianglesOf(const Record& record, const Piece& piece) {
+    return {std::span(record.vertices).subspan(piece.firstVertex, piece.endVertex - piece.firstVertex),
+            std::span(record.indices).subspan(piece.firstIndex, piece.endIndex - piece.firstIndex),
+            static_cast<int>(piece.firstVertex)};
+}
+
+bool Painter::Triangles::operator==(const Triangles& other) const {
+    return std::ranges::equal(vertices, other.vertices) &&
+           std::ranges::equal(
+               indices, other.indices, {}, [this](int index) { return index - base; },
+               [&other](int index) { return index - other.base; });
+}
+
 bool Painter::IsSameDrawing(const Share& before, const Share& now) const {
     if (before.endPiece - before.firstPiece != now.endPiece - now.firstPiece) {
         return false;
@@ -180,20 +193,9 @@ bool Painter::IsSameDrawing(const Share& before, const Share& now) const {
     for (std::size_t index = 0; index < now.endPiece - now.firstPiece; ++index) {
         const Piece& old = previous.pieces[before.firstPiece + index];
         const Piece& piece = frame.pieces[now.firstPiece + index];
-        const std::size_t vertices = piece.endVertex - piece.firstVertex;
-        const std::size_t indices = piece.endIndex - piece.firstIndex;
-        if (old.texture != piece.texture || old.clip != piece.clip || old.endVertex - old.firstVertex != vertices ||
-            old.endIndex - old.firstIndex != indices ||
-            !std::equal(frame.vertices.begin() + static_cast<std::ptrdiff_t>(piece.firstVertex),
-                        frame.vertices.begin() + static_cast<std::ptrdiff_t>(piece.endVertex),
-                        previous.vertices.begin() + static_cast<std::ptrdiff_t>(old.firstVertex))) {
+        if (old.texture != piece.texture || old.clip != piece.clip ||
+            TrianglesOf(previous, old) != TrianglesOf(frame, piece)) {
             return false;
-        }
-        for (std::size_t corner = 0; corner < indices; ++corner) {
-            if (previous.indices[old.firstIndex + corner] - static_cast<int>(old.firstVertex) !=
-                frame.indices[piece.firstIndex + corner] - static_cast<int>(piece.firstVertex)) {
-                return false;
-            }
         }
     }
     return true;
@@ -253,16 +255,11 @@ bool Painter::IsCoverKept() {
     }
     const Share& share = frame.shares.front();
     const Piece& piece = frame.pieces[share.firstPiece];
-    const std::span vertices(frame.vertices.begin() + static_cast<std::ptrdiff_t>(piece.firstVertex),
-                             frame.vertices.begin() + static_cast<std::ptrdiff_t>(piece.endVertex));
-    const std::span indices(frame.indices.begin() + static_cast<std::ptrdiff_t>(piece.firstIndex),
-                            frame.indices.begin() + static_cast<std::ptrdiff_t>(piece.endIndex));
+    const Triangles drawn = TrianglesOf(frame, piece);
     const bool isSame = cover.canvas != Platform::NoTexture && cover.size == frame.resolution &&
                         cover.visual == share.visual && cover.texture == piece.texture &&
                         cover.atlasGeneration == frame.atlasGeneration &&
-                        std::ranges::equal(cover.vertices, vertices) &&
-                        std::ranges::equal(cover.indices, indices, {}, {},
-                                           [&](int index) { return index - static_cast<int>(piece.firstVertex); });
+                        Triangles{cover.vertices, cover.indices} == drawn;
     if (isSame) {
         return true;
     }
@@ -282,10 +279,10 @@ bool Painter::IsCoverKept() {
     cover.visual = share.visual;
     cover.texture = piece.texture;
     cover.atlasGeneration = frame.atlasGeneration;
-    cover.vertices.assign(vertices.begin(), vertices.end());
+    cover.vertices.assign(drawn.vertices.begin(), drawn.vertices.end());
     cover.indices.clear();
-    for (const int index : indices) {
-        cover.indices.push_back(index - static_cast<int>(piece.firstVertex));
+    for (const int index : drawn.indices) {
+        cover.indices.push_back(index - drawn.base);
     }
     renderer.DrawInto(cover.canvas);
     renderer.Clear({0, 0, frame.resolution.width, frame.resolution.height});

@@ -93,6 +93,16 @@ private:
         int atlasGeneration = -1;
     };
 
+    /// Triangles as drawn: their corners, and indices that count from `base`.
+    struct Triangles {
+        std::span<const Platform::Vertex> vertices;
+        std::span<const int> indices;
+        int base = 0;
+
+        bool operator==(const Triangles& other) const;
+    };
+
+    static Triangles TrianglesOf(const Record& record, const Piece& piece);
     void EndShare();
     /// Whether the cover's canvas shows it as this frame draws it, drawing the canvas again if it is worth it.
     bool IsCoverKept();
