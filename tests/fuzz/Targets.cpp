@@ -153,7 +153,7 @@ void Board(const std::string& bytes) {
     constexpr int FramesBetweenDrawings = 6;
     Unseen screen;
     Engine::Painter painter(screen);
-    const auto level = Game::Level::LevelMapSO::Parse(Json::parse(bytes), "Fuzzed");
+    const auto level = Game::Level::LevelMapSO::Parse(Platform::ReadJson(bytes, "Fuzzed"), "Fuzzed");
     const Ref<Game::Level::NormalLevelMap> map = Finish(level->Instantiate({}));
     const ScopeGuard discard([map] {
         if (map) {

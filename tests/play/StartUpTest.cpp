@@ -61,7 +61,8 @@ TEST(StartUp, ARemoteDocumentNestedPastTheLimitIsNamedAndTheTablesValuesHoldFrom
     for (const bool isServed : {false, true}) {
         Phone phone;
         if (isServed) {
-            UseRemoteServer(phone, server);
+            // An access code in the address is never shown.
+            phone.folder.Write("settings.json", Json{{"RemoteConfigAddress", server.Url() + "?key=s3cret"}}.dump());
         } else {
             phone.folder.Write("outside/remote-config.json", deep);
         }
@@ -79,6 +80,7 @@ TEST(StartUp, ARemoteDocumentNestedPastTheLimitIsNamedAndTheTablesValuesHoldFrom
             EXPECT_EQ(GlobalProperty::NormalLevelTime(), 180);
             const std::string source = isServed ? server.Url() : "outside/remote-config.json";
             EXPECT_THAT(lines, testing::Contains(HasSubstr(source + ": is nested deeper than 32 levels")));
+            EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr("s3cret"))));
         });
     }
 }
