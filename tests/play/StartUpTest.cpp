@@ -75,6 +75,7 @@ TEST(StartUp, ARemoteDocumentNestedPastTheLimitIsNamedAndTheTablesValuesHoldFrom
                 Log::SetEnabled(false);
             });
             StartAtLevel(game, 2);
+            ShootIfAsked(game, isServed ? "DeepRemoteServed" : "DeepRemoteFile");
             EXPECT_TRUE(IsRemoteReady());
             EXPECT_TRUE(game.IsOpen("HomePanel"));
             EXPECT_EQ(GlobalProperty::NormalLevelTime(), 180);
