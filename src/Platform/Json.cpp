@@ -39,6 +39,10 @@ void FailJsonSyntax(std::string_view source, std::size_t byte) {
     throw JsonError(fmt::format("{}: is not JSON (at byte {})", source, byte));
 }
 
+void FailJsonNumber(std::string_view source) {
+    throw JsonError(fmt::format("{}: holds a number too large to be read", source));
+}
+
 std::string ReadJsonText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {

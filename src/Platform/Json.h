@@ -30,6 +30,8 @@ public:
 void CheckJsonLimits(std::string_view text, std::string_view source);
 /// Names `source` and the byte where the text stops being JSON.
 [[noreturn]] void FailJsonSyntax(std::string_view source, std::size_t byte);
+/// Names `source`, which holds a number that no double can hold, such as 1e400.
+[[noreturn]] void FailJsonNumber(std::string_view source);
 /// The whole file, or JsonError for a file that cannot be read or is past the size limit.
 std::string ReadJsonText(const std::filesystem::path& file);
 
@@ -41,6 +43,9 @@ Document ReadJson(std::string_view text, std::string_view source) {
         return Document::parse(text);
     } catch (const typename Document::parse_error& error) {
         FailJsonSyntax(source, error.byte);
+    } catch (const typename Document::out_of_range&) {
+        // Its own message quotes the number.
+        FailJsonNumber(source);
     }
 }
 

@@ -1,23 +1,15 @@
 #include "Platform/Settings.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include "Platform/Json.h"
 
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
 
 namespace Platform {
 namespace {
 
 void ReadInto(Settings& settings, const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    // The parser's own message would quote the text around the fault, which may be a secret.
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    // The reader's messages never quote the text, which may hold a secret.
+    const auto document = ReadJsonFile<nlohmann::json>(file);
     if (!document.is_object() ||
         !std::all_of(document.begin(), document.end(), [](const nlohmann::json& value) { return value.is_string(); })) {
         throw std::runtime_error(fmt::format("{}: must be a JSON object of texts", file.string()));

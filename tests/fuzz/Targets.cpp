@@ -21,6 +21,8 @@
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
+#include "Platform/Json.h"
+#include "Platform/StandIns/RemoteDocument.h"
 #include "Platform/StandIns/WebBoard.h"
 
 #include <nlohmann/json.hpp>
@@ -70,14 +72,38 @@ void PlayableWith(const std::string& bytes) {
     }
 }
 
+/// A whole remote document, as the remote configuration service takes it: each value, back as text, is read again
+/// under its key.
+void RemoteDocument(const std::string& bytes) {
+    std::map<std::string, std::string> values;
+    try {
+        values = Platform::StandIns::RemoteDocument::Parse(bytes, "Fuzzed");
+    } catch (const Platform::JsonError&) {
+        return;
+    }
+    Game::GameConfig::ConfigDictionary& configs = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
+    for (const auto& [key, text] : values) {
+        try {
+            Game::GameConfig::Config::Parse(Platform::ReadJson(text, key));
+        } catch (const std::exception&) {
+        }
+        configs.SetValue("LevelPack", text);
+        configs.SetValue("EventTimeEnd", text);
+        Game::GlobalProperty::Forget();
+        Game::GlobalProperty::LevelPack(1);
+        Game::GlobalProperty::EventEndDate();
+    }
+}
+
 void RemoteValues(const std::string& bytes) {
+    RemoteDocument(bytes);
     PlayableWith(bytes);
     Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue("LevelPack", bytes);
     Game::GlobalProperty::ClearLevelPackConfig();
     Game::GlobalProperty::LevelPack(1);
     const ConfigValue value("LevelPack");
     value.GetInt(), value.GetLong(), value.GetFloat(), value.GetBool();
-    const Game::GameConfig::Config config = Game::GameConfig::Config::Parse(Json::parse(bytes));
+    const Game::GameConfig::Config config = Game::GameConfig::Config::Parse(Platform::ReadJson(bytes, "Fuzzed"));
     config.adConfig.GetCoolDown(7);
     config.gameConfig.rateConfig.Check(7);
 }
@@ -127,7 +153,7 @@ void Board(const std::string& bytes) {
     constexpr int FramesBetweenDrawings = 6;
     Unseen screen;
     Engine::Painter painter(screen);
-    const auto level = Game::Level::LevelMapSO::Parse(Json::parse(bytes), "Fuzzed");
+    const auto level = Game::Level::LevelMapSO::Parse(Platform::ReadJson(bytes, "Fuzzed"), "Fuzzed");
     const Ref<Game::Level::NormalLevelMap> map = Finish(level->Instantiate({}));
     const ScopeGuard discard([map] {
         if (map) {

@@ -54,6 +54,51 @@ TEST(StartUp, AServedValueOverridesTheTableAndSurvivesAnOfflineRestart) {
     });
 }
 
+TEST(StartUp, ARemoteDocumentNestedPastTheLimitIsNamedAndTheTablesValuesHoldFromAFileOrAServer) {
+    const std::string deep =
+        R"({"NormalLevelTime": "66", "Config": )" + std::string(300'000, '[') + std::string(300'000, ']') + "}";
+    const Loopback server(deep);
+    for (const bool isServed : {false, true}) {
+        Phone phone;
+        if (isServed) {
+            // An access code in the address is never shown.
+            phone.folder.Write("settings.json", Json{{"RemoteConfigAddress", server.Url() + "?key=s3cret"}}.dump());
+        } else {
+            phone.folder.Write("outside/remote-config.json", deep);
+        }
+        phone.Run([&](Driver& game) {
+            std::vector<std::string> lines;
+            Platform::Prefs().SetInt("EnableLog", 1);
+            Log::SetSink([&](const std::string& line) { lines.push_back(line); });
+            const ScopeGuard quiet([] {
+                Log::SetSink({});
+                Log::SetEnabled(false);
+            });
+            StartAtLevel(game, 2);
+            ShootIfAsked(game, isServed ? "DeepRemoteServed" : "DeepRemoteFile");
+            EXPECT_TRUE(IsRemoteReady());
+            EXPECT_TRUE(game.IsOpen("HomePanel"));
+            EXPECT_EQ(GlobalProperty::NormalLevelTime(), 180);
+            const std::string source = isServed ? server.Url() : "outside/remote-config.json";
+            EXPECT_THAT(lines, testing::Contains(HasSubstr(source + ": is nested deeper than 32 levels")));
+            EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr("s3cret"))));
+        });
+    }
+}
+
+TEST(StartUp, ASettingsFileNestedPastTheLimitIsNamedOnTheLoadingScreen) {
+    Phone phone;
+    phone.folder.Write("settings.json",
+                       R"({"saveKey": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+    phone.Run([&](Driver& game) {
+        game.Wait(4);
+        ShootIfAsked(game, "DeepSettings");
+        EXPECT_FALSE(IsInMainScene());
+        EXPECT_TRUE(game.Shows("settings.json: is nested deeper than 32 levels"));
+        EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr("settings.json: is nested deeper")));
+    });
+}
+
 TEST(StartUp, AServerThatNeverAnswersCostsTwoSeconds) {
     Phone phone;
     phone.folder.Write("outside/remote-config.json", R"({"NormalLevelTime": 66})");

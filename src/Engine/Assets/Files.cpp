@@ -2,8 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Platform/Host.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Json.h"
 
 #include <fstream>
 #include <sstream>
@@ -25,11 +24,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 Json ReadJson(const std::filesystem::path& file) {
-    try {
-        return Json::parse(ReadFile(file));
-    } catch (const Json::exception& error) {
-        Fail("{}: {}", file.string(), error.what());
-    }
+    return Platform::ReadJsonFile<Json>(file);
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "Game/Trackers/AdRevenueTracker.h"
 #include "Game/Trackers/AnalyticsServices.h"
 #include "Platform/Host.h"
+#include "Platform/Json.h"
 #include "Platform/Outside.h"
 #include "Platform/Text.h"
 
@@ -27,8 +28,14 @@ void Track(const Report& report) {
 /// A receipt is JSON three layers deep.
 std::string PurchaseTokenOf(const std::string& receipt) {
     try {
-        const Json payload = Json::parse(Json::parse(receipt).at("Payload").get<std::string>());
-        return Json::parse(payload.at("json").get<std::string>()).at("purchaseToken");
+        using Platform::ReadJson;
+        const Json payload = ReadJson<Json>(ReadJson<Json>(receipt, "A receipt").at("Payload").get<std::string>(),
+                                            "A receipt's payload");
+        return ReadJson<Json>(payload.at("json").get<std::string>(), "A receipt's purchase").at("purchaseToken");
+    } catch (const Platform::JsonError& failure) {
+        // Its message names the layer and never quotes the receipt.
+        Log::Info("A receipt has no purchase token: {}", failure.what());
+        return {};
     } catch (const Json::exception& failure) {
         // Its message would quote the receipt.
         Log::Info("A receipt has no purchase token (JSON error {})", failure.id);

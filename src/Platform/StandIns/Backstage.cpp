@@ -1,5 +1,7 @@
 #include "Platform/StandIns/Backstage.h"
 
+#include "Platform/Json.h"
+
 #include <fstream>
 
 namespace Platform::StandIns {
@@ -67,14 +69,17 @@ void Backstage::Note(std::string_view service, std::string_view name, Json param
 }
 
 Json Backstage::Read(const std::string& fileName) const {
-    const Json content = Json::parse(std::ifstream(folder / fileName), nullptr, false);
-    return content.is_object() ? content : Json::object();
+    try {
+        Json content = ReadJsonFile<Json>(folder / fileName);
+        return content.is_object() ? content : Json::object();
+    } catch (const JsonError&) {
+        return Json::object();
+    }
 }
 
 Json Backstage::ReadOrSeed(const std::string& fileName) const {
-    return std::filesystem::exists(folder / fileName)
-               ? Read(fileName)
-               : Json::parse(std::ifstream(device.assetFolder / "outside" / fileName));
+    return std::filesystem::exists(folder / fileName) ? Read(fileName)
+                                                      : ReadJsonFile<Json>(device.assetFolder / "outside" / fileName);
 }
 
 void Backstage::Write(const std::string& fileName, const Json& content) {

@@ -16,8 +16,9 @@ public:
 
     void Fetch(std::function<void(RemoteValues)> onDone) override;
 
-    /// Texts stand as they are, other values as JSON; null ones are left out. Throws for anything but an object.
-    static std::map<std::string, std::string> Parse(std::string_view document);
+    /// Texts stand as they are, other values as JSON; null ones are left out. Throws JsonError, naming `source`, for
+    /// anything but an object within the reader's limits.
+    static std::map<std::string, std::string> Parse(std::string_view document, std::string_view source);
 
 private:
     Backstage& backstage;

@@ -1,5 +1,6 @@
 #include "Platform/StandIns/WebBoard.h"
 
+#include "Platform/Json.h"
 #include "Platform/Settings.h"
 #include "Platform/Text.h"
 
@@ -34,7 +35,12 @@ std::string TextAt(const Json& entry, const char* member) {
 }  // namespace
 
 std::optional<std::vector<LeaderboardEntry>> WebBoard::ParseBoard(std::string_view reply) {
-    const Json document = Json::parse(reply, nullptr, false);
+    Json document;
+    try {
+        document = ReadJson<Json>(reply, "The leaderboard's reply");
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
     const Json* level = &document;
     for (const char* member : {"dreamlo", "leaderboard", "entry"}) {
         if (!level->contains(member)) {

@@ -44,6 +44,7 @@ TEST(JsonReader, RefusesTextsPastTheLimitsNamingTheSourceAndNeverQuotingTheText)
         {std::string(Platform::JsonSizeLimit + 1, ' '), "larger than"},
         {R"({"key": "s3cret", )", "is not JSON (at byte"},
         {"", "is not JSON"},
+        {R"({"key": "s3cret", "coins": 1e400})", "number too large"},
     };
     for (const auto& [text, why] : refused) {
         const std::string refusal = RefusalOf(text);

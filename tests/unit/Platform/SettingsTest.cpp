@@ -1,16 +1,10 @@
 #include "Platform/Settings.h"
+#include "support/FixedDevice.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace {
-
-class FixedDevice final : public Platform::Device {
-public:
-    std::int64_t UtcTicks() const override { return 0; }
-    int UtcOffsetSeconds(std::int64_t) const override { return 0; }
-    std::uint64_t RandomSeed() const override { return 1; }
-};
 
 TEST(SettingsFile, TheDataFoldersFileOverridesTheGamesNameByNameAndAFaultyOneNeverShowsItsText) {
     const TempFolder assets;
@@ -25,11 +19,15 @@ TEST(SettingsFile, TheDataFoldersFileOverridesTheGamesNameByNameAndAFaultyOneNev
     EXPECT_EQ(Platform::ReadSettings(device), (Platform::Settings{{"address", "own"}, {"key", "k1"}}));
     EXPECT_THROW(Platform::ReadSetting(device, "missing"), std::runtime_error);
 
-    for (const char* faulty : {R"({"key": "s3cret", )", R"({"key": "s3cret", "count": 3})", R"(["s3cret"])"}) {
+    const std::string deep =
+        R"({"key": "s3cret", "deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& faulty :
+         {std::string(R"({"key": "s3cret", )"), std::string(R"({"key": "s3cret", "count": 3})"),
+          std::string(R"(["s3cret"])"), deep}) {
         data.Write("settings.json", faulty);
         try {
             Platform::ReadSettings(device);
-            ADD_FAILURE() << faulty << " was read";
+            ADD_FAILURE() << faulty.substr(0, 40) << " was read";
         } catch (const std::runtime_error& failure) {
             EXPECT_THAT(failure.what(), testing::AllOf(testing::HasSubstr("settings.json"),
                                                        testing::Not(testing::HasSubstr("s3cret"))));

@@ -2,6 +2,7 @@
 
 #include "Game/Prelude.h"
 #include "Platform/Curl/CurlHttp.h"
+#include "Platform/Json.h"
 #include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -52,8 +53,7 @@ std::string GetData(const std::string& url) {
 }
 
 SheetData ApplySheetData(const std::string& sheetName, const std::string& text) {
-    // The parser's own message would quote the text around the fault.
-    const Json sheets = Json::parse(text, nullptr, false);
+    const Json sheets = Platform::ReadJson<Json>(text, "The download");
     if (!sheets.is_array()) {
         Fail("The download is not a JSON list of sheets");
     }

@@ -6,6 +6,7 @@
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/GameConfig/SdkConfig.h"
 #include "Game/Frameworks/Utilities/Enum.h"
+#include "Platform/Json.h"
 
 namespace Game::GameConfig {
 namespace {
@@ -90,8 +91,14 @@ Task<Asset<Config>> GameConfigDataHandler::GetConfig() {
 
 Task<> GameConfigDataHandler::Replace(std::string document) {
     co_await GetConfig();
+    Json parsed;
     try {
-        configData = std::make_shared<Config>(Config::Parse(Json::parse(document)));
+        parsed = Platform::ReadJson<Json>(document, "The remote \"Config\" document");
+    } catch (const Platform::JsonError& refusal) {
+        Fail("{}", refusal.what());
+    }
+    try {
+        configData = std::make_shared<Config>(Config::Parse(parsed));
     } catch (const std::exception& failure) {
         Fail("The remote \"Config\" document is rejected: {}", failure.what());
     }

@@ -6,6 +6,7 @@
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Prelude.h"
 #include "Platform/Host.h"
+#include "Platform/Json.h"
 #include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,10 @@ struct CachedDocument {
             return T{};
         }
         try {
-            parsed = Trim(text).empty() ? T{} : parse(Json::parse(text));
+            parsed = Trim(text).empty() ? T{} : parse(Platform::ReadJson<Json>(text, fmt::format("\"{}\"", key)));
+        } catch (const Platform::JsonError& failure) {
+            Log::Info("The configuration {}", failure.what());
+            rejected = text;
         } catch (const Json::exception& failure) {
             Log::Info("The configuration \"{}\" is malformed: {}", key, failure.what());
             rejected = text;

@@ -3,6 +3,7 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/Utilities/Utility.h"
+#include "Platform/Json.h"
 #include "Platform/Outside.h"
 #include "Platform/Text.h"
 
@@ -39,7 +40,7 @@ bool PaysSoundly(std::string_view rewards) {
 namespace GiftCode {
 
 Gift Gift::Parse(std::string_view data) {
-    const Json json = Json::parse(data);
+    const Json json = Platform::ReadJson<Json>(data, "A gift's document");
     const Json remain = json.value("remain", Json(0));
     if (!remain.is_number_integer() || std::abs(remain.get<double>()) > std::numeric_limits<int>::max()) {
         Fail("A gift's \"remain\" must be a whole number");

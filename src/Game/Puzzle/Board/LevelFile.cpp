@@ -3,6 +3,7 @@
 #include "Game/Puzzle/Board/BlockShape.h"
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelNumbers.h"
+#include "Platform/Json.h"
 #include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -40,7 +41,7 @@ void CheckSetting(const std::string& key, const Json& value) {
         const std::optional<int> written = value.is_string() ? ParseInt(value.get<std::string>()) : std::nullopt;
         LevelNumbers::WholeNumber(written ? Json(*written) : value, key, count->second.first, count->second.second);
     } else if (key == "Hooks") {
-        const Json hooks = value.is_string() ? Json::parse(value.get<std::string>()) : value;
+        const Json hooks = value.is_string() ? Platform::ReadJson<Json>(value.get<std::string>(), key) : value;
         for (const Json& hook : hooks.value("vectors", Json::array())) {
             LevelNumbers::Point(Json{hook.at("x"), hook.at("y")}, key);
         }

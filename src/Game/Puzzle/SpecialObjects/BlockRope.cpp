@@ -6,6 +6,7 @@
 #include "Game/Puzzle/Board/Config.h"
 #include "Game/Puzzle/Board/LevelMap.h"
 #include "Game/Puzzle/Effects/Feedbacks.h"
+#include "Platform/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,7 @@ Kind& Join(Object& own, Vec2 ownPoint, const Object& other, Vec2 otherPoint) {
 
 /// The two elements of the list `member` in the JSON text of a property.
 Json PairIn(const PropertyData& properties, const char* key, const char* member) {
-    const Json list = Json::parse(properties.Get(key, "{}")).value(member, Json());
+    const Json list = Platform::ReadJson<Json>(properties.Get(key, "{}"), key).value(member, Json());
     if (!list.is_array() || list.size() != 2) {
         Fail("a rope's \"{}\" needs two \"{}\"", key, member);
     }

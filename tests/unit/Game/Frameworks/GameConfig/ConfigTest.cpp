@@ -17,6 +17,8 @@ using Game::GlobalProperty;
 using Tuning = Stage;
 using testing::ElementsAre;
 
+const std::string Deep = std::string(100'000, '[') + std::string(100'000, ']');
+
 TEST_F(Tuning, TakesTheHighestLayerThatKnowsTheKey) {
     ReplaceTables(folder, {{"Config", "Key|Value\nAuthored|1\nStored|1\nGarbled|1\nTabled|1"}});
     Assets::Register<RemoteConfig>(RemoteConfigDataHandler::Path, [] {
@@ -61,6 +63,10 @@ TEST_F(Tuning, MalformedDocumentsReadAsEmptyAndAreNotKept) {
     EXPECT_EQ(GlobalProperty::LevelPack(45), "Base");
     EXPECT_EQ(GlobalProperty::EventEndDate().Get(UI::ETheme::Christmas), TimeManager::Now());
     EXPECT_EQ(GlobalProperty::Theme(), UI::ETheme::Default);
+    SetConfig("LevelPack", R"({"segmentLevels": )" + Deep + "}");
+    SetConfig("EventTimeEnd", R"({"endDate": {"Christmas": )" + Deep + "}}");
+    EXPECT_EQ(GlobalProperty::LevelPack(45), "Base");
+    EXPECT_EQ(GlobalProperty::EventEndDate().Get(UI::ETheme::Christmas), TimeManager::Now());
 
     SetConfig("LevelPack",
               R"({"segmentLevels":[{"from":1,"to":50,"levelPack":"A"},{"from":40,"to":100,"levelPack":"B"}]})");
@@ -114,6 +120,9 @@ TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
         GameConfigDataHandler::ApplyData(document.patch({{{"op", "remove"}, {"path", path}}}).dump());
         EXPECT_THAT(driver.TakeErrors(), testing::SizeIs(1)) << path;
     }
+    GameConfigDataHandler::ApplyData(R"({"adConfig": )" + Deep + "}");
+    EXPECT_THAT(driver.TakeErrors(),
+                ElementsAre(testing::HasSubstr("The remote \"Config\" document: is nested deeper than")));
     EXPECT_EQ(Await(GameConfigDataHandler::GetConfig()), builtIn);
 
     GameConfigDataHandler::ApplyData(document.dump());
