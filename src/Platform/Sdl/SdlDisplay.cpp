@@ -67,6 +67,12 @@ public:
                 Follow(event.window);
             } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                 isDisturbed = true;
+            } else if (event.type == SDL_MOUSEBUTTONDOWN && hasLostFocus) {
+                // A window shown again without a window manager hears of no focus: the click that the player sees
+                // land in it is the app's return.
+                SDL_SetWindowInputFocus(window.get());
+                hasLostFocus = false;
+                events.push_back({InputEvent::Kind::Resume});
             }
             if (const std::optional<InputEvent> translated = Translate(event)) {
                 events.push_back(*translated);
@@ -284,7 +290,9 @@ private:
                     event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     return InputEvent{Pause};
                 }
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                // A window restored with its focus kept hears of no focus either.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    (event.window.event == SDL_WINDOWEVENT_RESTORED && !hasLostFocus)) {
                     return InputEvent{Resume};
                 }
                 break;
