@@ -74,10 +74,15 @@ void Runtime::Step(float realSeconds) {
 bool Runtime::StandsStill(std::vector<Platform::InputEvent>& events) {
     if (isInBackground) {
         const auto comingBack = std::ranges::find(events, Kind::Resume, &Platform::InputEvent::kind);
-        // Nobody touches an app in the background; what else the system said waits for its return.
-        std::copy_if(events.begin(), comingBack, std::back_inserter(heldInput), [](const Platform::InputEvent& event) {
-            return event.kind != Kind::Press && event.kind != Kind::Move && event.kind != Kind::Wheel;
-        });
+        // Nobody taps or types into an app in the background. What the system says, and the end of a press that began
+        // before, wait for its return, once each.
+        for (auto event = events.begin(); event != comingBack; ++event) {
+            const bool isKept =
+                event->kind == Kind::Release || event->kind == Kind::Pause || event->kind == Kind::LowMemory;
+            if (isKept && std::ranges::count(heldInput, event->kind, &Platform::InputEvent::kind) == 0) {
+                heldInput.push_back(*event);
+            }
+        }
         if (comingBack == events.end()) {
             return true;
         }
