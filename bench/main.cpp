@@ -14,6 +14,7 @@
 #include "Levels/Workbench.h"
 #include "Platform/Sdl/Sdl.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -35,10 +36,19 @@ std::string Row(std::string_view what, const std::string& measured, const std::s
     return fmt::format("| {} | {} | {} | {} | {} |\n", what, measured, floor, budget, isMet ? "met" : "MISSED");
 }
 
+constexpr double BytesPerMegabyte = 1 << 20;
+
 double ResidentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / BytesPerMegabyte;
+}
+
+/// What the program has allocated and not yet freed. Unlike the resident size it does not move with how the heap
+/// happens to be cut up, or with the pages that the heap keeps for later.
+double LiveHeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / BytesPerMegabyte;
 }
 
 std::filesystem::path DensestBoard() {
@@ -193,7 +203,7 @@ std::string Lasting() {
     }));
     Driver game(FreshPhone());
     GoHome(game, [&] { game.Frames(); });
-    double halfway = 0;
+    std::pair<double, double> halfway;  ///< The live heap and the resident size, in megabytes.
     double undrawn = 0;
     for (int count = 0; count < Levels; ++count) {
         undrawn += Milliseconds([&] {
@@ -207,15 +217,21 @@ std::string Lasting() {
             GoHome(game, [&] { game.Frames(); });
             game.Wait(2);
         });
-        halfway = count == Levels / 2 ? ResidentMegabytes() : halfway;
+        if (count == Levels / 2) {
+            halfway = {LiveHeapMegabytes(), ResidentMegabytes()};
+        }
     }
-    const double end = ResidentMegabytes();
+    const std::pair<double, double> end{LiveHeapMegabytes(), ResidentMegabytes()};
     const double speed = Time::Now(Clock::Unscaled) * 1000 / undrawn;
     constexpr int MinimisedFrameRate = 10;
+    game.Send({Platform::InputEvent::Kind::Pause});
     const double idleShare = Timings::Of(100, [&] { game.Frames(); }).Mean() * MinimisedFrameRate / 10;
-    return Row("memory after 100 and 200 levels", fmt::format("{:.0f} MB, {:.0f} MB", halfway, end),
-               fmt::format("{:.0f} MB", bare), "floor + 100 MB; flat",
-               end <= bare + 100 && end <= halfway + FlatMegabytes) +
+    game.Send({Platform::InputEvent::Kind::Resume});
+    return Row("memory after 100 and 200 levels",
+               fmt::format("heap {:.1f} MB, {:.1f} MB; resident {:.0f} MB, {:.0f} MB", halfway.first, end.first,
+                           halfway.second, end.second),
+               fmt::format("{:.0f} MB", bare), "floor + 100 MB; heap flat",
+               end.second <= bare + 100 && end.first <= halfway.first + FlatMegabytes) +
            Row("driver, not drawing", fmt::format("{:.0f} x real time", speed), "", "50 x", speed >= 50) +
            Row("minimised: ten undrawn frames a second", fmt::format("{:.2f} % of a core", idleShare), "", "2 %",
                idleShare < 2);

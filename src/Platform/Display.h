@@ -54,7 +54,7 @@ public:
     virtual TextureId CreateCanvas(PixelSize size) = 0;
     /// Draws into `canvas` from now on, or into the frame again with `NoTexture`.
     virtual void DrawInto(TextureId canvas) = 0;
-    /// What has been drawn of this frame.
+    /// What has been drawn of this frame, as the screen shows it.
     virtual Bitmap ReadFrame() = 0;
     /// Paints `area` in the background colour that every frame starts from.
     virtual void Clear(PixelRect area) = 0;

@@ -36,24 +36,33 @@ TEST(Driver, ErasesTheLastCharactersOfTheFocusedField) {
     });
 }
 
-TEST(Driver, ListsWhatAnOutsideServiceShowsOverTheScreens) {
-    Phone().Run([](Driver& game) {
+TEST(Driver, ListsWhatCoversTheScreensAndShootsItAtTheScreensSize) {
+    Phone phone;
+    phone.options.size = {540, 1080};
+    phone.Run([&phone](Driver& game) {
+        game.Until([&] { return std::ranges::count(Listed(game), "LoadingScreen") == 1; }, "the loading screen", 5);
         StartAtLevel(game, 7);
         game.Tap("Shop");
         game.UntilScreen("ShopPanel");
         game.Tap("BuyCoins1");
         game.Wait(1);
-        EXPECT_EQ(Listed(game), (std::vector<std::string>{"HomePanel", "ShopPanel", "StoreSheet"}));
+        // The waiting overlay draws the frame at half the size, and the screen shows it enlarged.
+        EXPECT_EQ(Listed(game), (std::vector<std::string>{"HomePanel", "ShopPanel", "WaitingCanvas", "StoreSheet"}));
+        const std::filesystem::path shot = phone.folder.Path() / "waiting.png";
+        EXPECT_EQ(Execute(game, "shot " + shot.string())["ok"], true);
+        const Platform::Bitmap picture = Platform::LoadPng(shot);
+        EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(540, 1080));
         game.Tap("StoreCancel");
         game.Wait(1);
-        EXPECT_EQ(std::ranges::count(Listed(game), "StoreSheet"), 0);
+        EXPECT_THAT(Listed(game), testing::Not(testing::Contains(testing::AnyOf("StoreSheet", "WaitingCanvas"))));
         game.UntilScreenGone("QuickNoticePopUp");
 
         CoinOfferPanel::OpenOfferOrShop();
         game.UntilScreen("CoinOfferPanel");
         game.Tap("Ad");
         game.UntilScreen("RewardedAd", 5);
-        EXPECT_EQ(Listed(game), (std::vector<std::string>{"HomePanel", "ShopPanel", "CoinOfferPanel", "RewardedAd"}));
+        EXPECT_EQ(Listed(game), (std::vector<std::string>{"HomePanel", "ShopPanel", "CoinOfferPanel", "WaitingCanvas",
+                                                          "RewardedAd"}));
         WatchAd(game);
         EXPECT_EQ(std::ranges::count(Listed(game), "RewardedAd"), 0);
     });

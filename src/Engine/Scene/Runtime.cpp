@@ -9,10 +9,14 @@
 
 #include <malloc.h>
 
+#include <ranges>
+
 namespace Engine {
 namespace {
+using Kind = Platform::InputEvent::Kind;
+
 Runtime* current = nullptr;
-}
+}  // namespace
 
 Runtime::Runtime(Platform::Host& platform) : host(platform) {
     current = this;
@@ -35,16 +39,19 @@ Runtime& Runtime::Current() {
 }
 
 void Runtime::Step(float realSeconds) {
-    const int fixedSteps = Time::Advance(realSeconds);
-    Guarded([this] { host.Poll(); });
-    Steps::RunStarts();
-
     std::vector<Platform::InputEvent> events = host.display->PollEvents();
-    events.insert(events.end(), std::exchange(host.device->lowMemoryWarnings, 0),
-                  {Platform::InputEvent::Kind::LowMemory});
-    if (std::ranges::count(events, Platform::InputEvent::Kind::Quit, &Platform::InputEvent::kind) > 0) {
+    events.insert(events.end(), std::exchange(host.device->lowMemoryWarnings, 0), {Kind::LowMemory});
+    if (std::ranges::count(events, Kind::Quit, &Platform::InputEvent::kind) > 0) {
         Quit();
     }
+    const bool wasInBackground = isInBackground;
+    if (StandsStill(events)) {
+        return;
+    }
+    // The time that the app spent in the background is not the game's.
+    const int fixedSteps = Time::Advance(wasInBackground ? 0 : realSeconds);
+    Guarded([this] { host.Poll(); });
+    Steps::RunStarts();
     Input::Dispatch(events);
 
     for (int step = 0; step < fixedSteps && Time::FixedStep() > 0; ++step) {
@@ -62,6 +69,34 @@ void Runtime::Step(float realSeconds) {
         malloc_trim(0);
     }
     CommitPreferences();
+}
+
+bool Runtime::StandsStill(std::vector<Platform::InputEvent>& events) {
+    if (isInBackground) {
+        const auto comingBack = std::ranges::find(events, Kind::Resume, &Platform::InputEvent::kind);
+        // Nobody taps or types into an app in the background. What the system says, and the end of a press that began
+        // before, wait for its return, once each.
+        for (auto event = events.begin(); event != comingBack; ++event) {
+            const bool isKept =
+                event->kind == Kind::Release || event->kind == Kind::Pause || event->kind == Kind::LowMemory;
+            if (isKept && std::ranges::count(heldInput, event->kind, &Platform::InputEvent::kind) == 0) {
+                heldInput.push_back(*event);
+            }
+        }
+        if (comingBack == events.end()) {
+            return true;
+        }
+        events.erase(events.begin(), comingBack);
+        events.insert(events.begin(), heldInput.begin(), heldInput.end());
+        heldInput.clear();
+    }
+    const auto lastWord = std::ranges::find_if(events | std::views::reverse, [](const Platform::InputEvent& event) {
+        return event.kind == Kind::Pause || event.kind == Kind::Resume;
+    });
+    if (lastWord != events.rend()) {
+        isInBackground = lastWord->kind == Kind::Pause;
+    }
+    return false;
 }
 
 void Runtime::CommitPreferences() {

@@ -23,6 +23,8 @@ public:
     static Runtime& Current();
 
     /// One frame, without drawing: input, physics steps, updates, tasks, late updates, and then the frame's saves.
+    /// While the app is in the background, from the frame after it hears so until the frame in which it comes back,
+    /// nothing runs and game time stands still, as on a phone.
     void Step(float realSeconds);
     /// Shows the frame and returns the number of draw calls that it took. Only what changed since the last frame is
     /// drawn again, and a frame in which nothing changed is not shown again.
@@ -39,12 +41,16 @@ public:
 
 private:
     int Paint(Platform::Renderer& renderer);
+    /// Whether this frame is one in the background. Takes out of `events` what the frame must not hear.
+    bool StandsStill(std::vector<Platform::InputEvent>& events);
     void CommitPreferences();
 
     Platform::Host& host;
     std::unique_ptr<Painter> painter;
     bool isRunning = true;
     bool isSaveFailing = false;
+    bool isInBackground = false;
+    std::vector<Platform::InputEvent> heldInput;  ///< Heard in the background, for the frame that comes back.
 };
 
 }  // namespace Engine

@@ -67,6 +67,12 @@ public:
                 Follow(event.window);
             } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                 isDisturbed = true;
+            } else if (event.type == SDL_MOUSEBUTTONDOWN && hasLostFocus) {
+                // A window shown again without a window manager hears of no focus: the click that the player sees
+                // land in it is the app's return.
+                SDL_SetWindowInputFocus(window.get());
+                hasLostFocus = false;
+                events.push_back({InputEvent::Kind::Resume});
             }
             if (const std::optional<InputEvent> translated = Translate(event)) {
                 events.push_back(*translated);
@@ -102,15 +108,10 @@ public:
     }
 
     void Present() override {
-        SDL_Renderer* sdl = renderer.get();
         if (reduced) {
-            SDL_SetRenderTarget(sdl, nullptr);
-            SDL_RenderSetClipRect(sdl, nullptr);
-            SDL_SetRenderDrawColor(sdl, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
-            SDL_RenderClear(sdl);
-            SDL_RenderCopy(sdl, reduced.get(), nullptr, nullptr);
+            Enlarge();
         }
-        SDL_RenderPresent(sdl);
+        SDL_RenderPresent(renderer.get());
     }
 
 private:
@@ -199,11 +200,29 @@ private:
         return true;
     }
 
+    /// A frame drawn smaller than the screen is read as the screen shows it.
     Bitmap ReadFrame() override {
-        Bitmap frame(frameSize.width, frameSize.height);
+        if (reduced) {
+            Enlarge();
+        }
+        const PixelSize size = reduced ? ScreenSize() : frameSize;
+        Bitmap frame(size.width, size.height);
         SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.bytes.data(),
                              frame.width * Bitmap::BytesPerPixel);
+        if (reduced) {
+            SDL_SetRenderTarget(renderer.get(), reduced.get());
+        }
         return frame;
+    }
+
+    /// Draws the frame, which was drawn smaller, over the whole screen.
+    void Enlarge() {
+        SDL_Renderer* sdl = renderer.get();
+        SDL_SetRenderTarget(sdl, nullptr);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+        SDL_RenderClear(sdl);
+        SDL_RenderCopy(sdl, reduced.get(), nullptr, nullptr);
     }
 
     Texture NewTexture(PixelSize size, int access) {
@@ -284,7 +303,9 @@ private:
                     event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     return InputEvent{Pause};
                 }
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                // A window restored with its focus kept hears of no focus either.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    (event.window.event == SDL_WINDOWEVENT_RESTORED && !hasLostFocus)) {
                     return InputEvent{Resume};
                 }
                 break;

@@ -301,6 +301,26 @@ TEST(LevelFlow, TheHudSellsAdRemovalAndSkipsARoundForAnAdvertisement) {
     });
 }
 
+TEST(LevelFlow, InTheBackgroundTheGameStandsStillAndTakesNoTaps) {
+    Phone().Run([](Driver& game) {
+        using Kind = Platform::InputEvent::Kind;
+        EnterLevel(game, 3);
+        const float left = TimeLeft();
+        game.Send({Kind::Pause});
+        const std::pair stoppedAt{Time::Now(), Time::Now(Clock::Unscaled)};
+        game.Tap("Pause");
+        game.Wait(5);
+        EXPECT_EQ(TimeLeft(), left);
+        EXPECT_EQ(std::pair(Time::Now(), Time::Now(Clock::Unscaled)), stoppedAt);
+
+        game.Send({Kind::Resume});
+        EXPECT_EQ(std::pair(Time::Now(), Time::Now(Clock::Unscaled)), stoppedAt);
+        game.Wait(2);
+        EXPECT_NEAR(TimeLeft(), left - 2, 0.3);
+        EXPECT_FALSE(game.IsOpen("PausePanel"));
+    });
+}
+
 TEST(LevelFlow, TokensStretchOrStopTheClock) {
     Phone().Run([](Driver& game) {
         UntilSaveLoaded(game);

@@ -58,6 +58,13 @@ const ScreenCases Screens{
          StartAtLevel(game, 7);
          game.Tap("RemoveBannerAd");
      }},
+    // The waiting overlay, which draws the frame at half the size, with the store's sheet over it.
+    {"WaitingCanvas",
+     [](Driver& game) {
+         OpenShop(game);
+         game.Tap("BuyCoins1");
+     },
+     "StoreCancel"},
 };
 
 TEST(Purchase, PaysGoodsAndBonusBeforeItsScreensAndReportsWithoutTheReceipt) {

@@ -2,9 +2,12 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Camera.h"
+#include "Game/Ads/AdBreakPanel.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "Game/Frameworks/SceneLoader/LoadingScreen.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/UIHandler/UIButton.h"
+#include "Game/Frameworks/UIHandler/WaitingPanel.h"
 #include "Game/Outside/OutsidePresenter.h"
 #include "Game/Outside/OutsideViews.h"
 
@@ -111,6 +114,13 @@ std::vector<std::string> Driver::Screens() const {
     if (UI::PanelManager::Instance) {
         for (const UI::Panel* panel : UI::PanelManager::Instance->Stack()) {
             names.push_back(panel->Root().name);
+        }
+    }
+    // What covers the screens from outside their stack, in the order in which it is drawn.
+    for (const Component* overlay : std::initializer_list<const Component*>{
+             AdBreakPanel::Instance.Get(), LoadingScreen::Instance.Get(), WaitingPanel::Instance.Get()}) {
+        if (overlay && overlay->Root().IsActive()) {
+            names.push_back(overlay->Root().name);
         }
     }
     if (const auto* presenter = Scenes::Find<OutsidePresenter>()) {

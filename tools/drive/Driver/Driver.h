@@ -59,8 +59,8 @@ public:
     /// Moves the device's clock without running any frame.
     void SkipTime(double seconds) { host.AdvanceClock(seconds); }
 
-    /// The open screens, front last, by their address's file name, and then what an outside service shows over them:
-    /// "AppOpenAd", "StoreSheet".
+    /// The open screens, front last, by their address's file name; then the overlays over them: "AdBreakCanvas",
+    /// "LoadingScreen", "WaitingCanvas"; and then what an outside service shows over all: "AppOpenAd", "StoreSheet".
     std::vector<std::string> Screens() const;
     bool IsOpen(const std::string& screen) const;
     std::vector<SeenText> Texts() const;
