@@ -29,6 +29,7 @@
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
+#include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Gift/GiftProgress.h"
 #include "Game/Screens/Level/ReplayLevelBoosterButton.h"
 #include "Platform/StandIns/WebBoard.h"
@@ -198,6 +199,10 @@ void ExtremeValues(const std::string& bytes) {
     for (const std::string& key : keys) {
         PayOnce(EResource::Coin, ConfigValue(key).GetInt());
     }
+    PlayerSave().resourceData.Set(EResource::BonusTimeToken, 1);
+    Require(Game::GlobalProperty::NormalLevelTime() >= 1 && Game::GlobalProperty::HardLevelTime() >= 1 &&
+                Game::LevelTimerHandler::TimePercentage() >= 100,
+            "a round has no time");
     for (const char* steps : {"GiftBox_Progress", "AdBreakGift_Progress"}) {
         const int shown = ShownPercentage(steps);
         Require(shown >= 0 && shown <= 100, "a gift bar shows past 100 %");
