@@ -147,15 +147,27 @@ int ShownPercentage(const std::string& stepsKey) {
         Finish(bar.Check());
     }
     const std::string shown = bar.Root().GetInChildren<Engine::Label>()->Text();
+    // Lets the bar's shaking end, a tenth of a second, so that no task outlives the run.
+    constexpr int SettleFrames = 10;
+    bar.Root().SetActive(false);
+    for (int frame = 0; frame < SettleFrames; ++frame) {
+        Engine::Runtime::Current().Step(1.0f / 60);
+    }
     return ParseInt(shown.substr(0, shown.find('%'))).value_or(0);
 }
 
 /// Gives keys of the Config table values that read but are extreme, two bytes a key: which key, and which value.
 /// Then the game reads them where they are prices, counts, sizes, levels and lists.
 void ExtremeValues(const std::string& bytes) {
-    static const std::shared_ptr<Service::PlayerDataService> save = [] {
-        auto service = std::make_shared<Service::PlayerDataService>();
-        service->OnStarted().Forget();
+    // Never destroyed, as the game of the run is not: its save timer runs until the exit.
+    [[maybe_unused]] static const auto* const save = [] {
+        auto* service = new std::shared_ptr(std::make_shared<Service::PlayerDataService>());
+        (*service)->OnStarted().Forget();
+        // Past its first save, whose timer would otherwise outlive the run.
+        constexpr int PastFirstSave = 11 * 60;
+        for (int frame = 0; frame < PastFirstSave; ++frame) {
+            Engine::Runtime::Current().Step(1.0f / 60);
+        }
         return service;
     }();
     std::vector<std::string> keys;
