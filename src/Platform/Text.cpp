@@ -32,11 +32,6 @@ std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }
 
-bool IsIntList(std::string_view text, char separator) {
-    return std::ranges::all_of(Split(text, separator),
-                               [](const std::string& piece) { return ParseInt(piece).has_value(); });
-}
-
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char character : text) {

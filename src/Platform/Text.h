@@ -14,8 +14,6 @@ std::optional<float> ParseFloat(std::string_view text);
 
 /// Keeps empty pieces, so the empty text gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
-/// Whether every piece of the text reads as an int, as in "5,10,15".
-bool IsIntList(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 /// Of the letters A to Z only.
 bool EqualsIgnoringCase(std::string_view first, std::string_view second);

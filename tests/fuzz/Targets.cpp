@@ -4,11 +4,15 @@
 #include "Engine/Scene/Runtime.h"
 #include "Engine/UI/Label.h"
 #include "Game/DataManagement/DailyChallengeData.h"
+#include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/RaceData.h"
 #include "Game/DataManagement/SaleData.h"
 #include "Game/DataManagement/SavePackage.h"
 #include "Game/DataManagement/SaveUtility.h"
 #include "Game/DataManagement/SeasonData.h"
+#include "Game/Database/DatabaseService.h"
+#include "Game/Economy/PurchaseButton.h"
+#include "Game/Economy/PurchaseHandler.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/GameConfig/GameConfig.h"
@@ -16,14 +20,22 @@
 #include "Game/Frameworks/GameConfig/RemoteConfig.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/Utilities/Utility.h"
+#include "Game/GameModes/Adventure/AdventureMapPreviewPanel.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
+#include "Game/GameModes/DailyChallenge/DailyChallengePanel.h"
 #include "Game/Live/GiftCode/GiftCodeService.h"
+#include "Game/Live/LuckySpin/LuckyPanel.h"
+#include "Game/Live/LuckySpin/LuckySpinProgress.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
+#include "Game/Puzzle/Flow/LevelTimerHandler.h"
+#include "Game/Screens/Gift/GiftProgress.h"
+#include "Game/Screens/Level/ReplayLevelBoosterButton.h"
 #include "Platform/Json.h"
 #include "Platform/StandIns/RemoteDocument.h"
 #include "Platform/StandIns/WebBoard.h"
+#include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +61,19 @@ private:
 void SaveRecords(const std::string& bytes) {
     DataManagement::SaveUtility::SetHandler(std::make_unique<OneText>(bytes));
     DataManagement::SavePackage().Save();
+}
+
+/// Runs frames until the task has ended, and gives its result or throws its failure.
+template <class T>
+T Finish(const Task<T>& task) {
+    constexpr int MostFrames = 600;
+    for (int frame = 0; !task.IsDone(); ++frame) {
+        if (frame == MostFrames) {
+            Fail("the task never ends");
+        }
+        Engine::Runtime::Current().Step(1.0f / 60);
+    }
+    return task.await_resume();
 }
 
 /// A remote value that would leave the player stuck gives way to the built-in one: a failure here is a finding.
@@ -95,9 +120,139 @@ void RemoteDocument(const std::string& bytes) {
     }
 }
 
+/// Values that read, at the ends of what a number or a list of numbers can be.
+constexpr std::array Extremes{"0",
+                              "-1",
+                              "1",
+                              "2147483647",
+                              "-2147483648",
+                              "0;2147483647",
+                              "0;-1;2147483647",
+                              "-1,2147483647",
+                              "2147483647,2147483647",
+                              "Ticket,-5;Ad,1",
+                              "Coin,2147483647;Life,-2147483648",
+                              "None",
+                              "IAP",
+                              "abc"};
+
+/// Stops the run when `holds` is false: a stranded player, or one whom paying pays.
+void Require(bool holds, std::string_view finding) {
+    if (!holds) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(finding.size()), finding.data());
+        std::abort();
+    }
+}
+
+/// Whatever a price reads, paying it through the one spend gate never raises the balance.
+void PayOnce(DataManagement::EResource resource, int price) {
+    constexpr int Held = 3;
+    PlayerSave().resourceData.Set(resource, Held);
+    Game::PurchaseHandler::Purchase(resource, price);
+    Require(PlayerSave().resourceData.Get(resource) <= Held, "paying raised a balance");
+}
+
+/// The gift bar, shown as the end screen shows it once its last token has run in.
+int ShownPercentage(const std::string& stepsKey) {
+    static GiftBoxProgress& bar = []() -> GiftBoxProgress& {
+        Object& holder = Scenes::Active().AddChild("GiftBar");
+        holder.SetActive(false);
+        auto& progress = holder.Add<GiftBoxProgress>();
+        progress.Layout(600);
+        progress.rewardConfigs.clear();
+        progress.delayCheckStart = 0;
+        progress.speed = 1000;
+        return progress;
+    }();
+    bar.Root().SetActive(false);
+    bar.progressConfig = ConfigValue(stepsKey);
+    PlayerSave().resourceData.Set(bar.requireToken, ConfigValue::MostCount);
+    bar.Root().SetActive(true);
+    if (bar.Root().IsActive()) {
+        Finish(bar.Check());
+    }
+    const std::string shown = bar.Root().GetInChildren<Engine::Label>()->Text();
+    // Lets the bar's shaking end, a tenth of a second, so that no task outlives the run.
+    constexpr int SettleFrames = 10;
+    bar.Root().SetActive(false);
+    for (int frame = 0; frame < SettleFrames; ++frame) {
+        Engine::Runtime::Current().Step(1.0f / 60);
+    }
+    return ParseInt(shown.substr(0, shown.find('%'))).value_or(0);
+}
+
+/// Gives keys of the Config table values that read but are extreme, two bytes a key: which key, and which value.
+/// Then the game reads them where they are prices, counts, sizes, levels and lists.
+void ExtremeValues(const std::string& bytes) {
+    // Never destroyed, as the game of the run is not: its save timer runs until the exit.
+    [[maybe_unused]] static const auto* const save = [] {
+        auto* service = new std::shared_ptr(std::make_shared<Service::PlayerDataService>());
+        (*service)->OnStarted().Forget();
+        // Past its first save, whose timer would otherwise outlive the run.
+        constexpr int PastFirstSave = 11 * 60;
+        for (int frame = 0; frame < PastFirstSave; ++frame) {
+            Engine::Runtime::Current().Step(1.0f / 60);
+        }
+        return service;
+    }();
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : Service::DatabaseService::ConfigTable().Dictionary) {
+        keys.push_back(key);
+    }
+    Game::GameConfig::ConfigDictionary& configs = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
+    std::set<std::string> changed;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        const std::string& key = keys.at(static_cast<unsigned char>(bytes[at]) % keys.size());
+        configs.SetValue(key, Extremes.at(static_cast<unsigned char>(bytes[at + 1]) % Extremes.size()));
+        changed.insert(key);
+    }
+    const ScopeGuard restore([&] {
+        for (const std::string& key : changed) {
+            configs.SetValue(key, Service::DatabaseService::ConfigTable().Get(key)->value);
+        }
+    });
+    using DataManagement::EResource;
+    // A player in mid-pack, or one as far on as a save can hold.
+    constexpr int Far = DataManagement::CountReach;
+    const DataManagement::PlayByModeData standing =
+        bytes.size() % 2 == 0 ? DataManagement::PlayByModeData{.level = 7, .maxTier = 3, .currentTier = 1}
+                              : DataManagement::PlayByModeData{.level = Far, .maxTier = Far, .currentTier = Far};
+    for (const Game::EGameMode mode : Game::GlobalProperty::ChallengeModes) {
+        PlayerSave().playData.GetData(mode) = standing;
+        const Game::ChallengeModeProgress progress = Finish(Game::ChallengeModeProgressHandler::GetProgress(mode));
+        Require(progress.levelPerTier >= 1 && !progress.levelUnlocks.empty(), "a mode has no packs");
+    }
+    PayOnce(EResource::Ticket, LuckyPanel::MoreSpinPrice());
+    PayOnce(EResource::Life, ReplayLevelBoosterButton::Fee());
+    const auto [method, price] = DailyChallengePanel::TodaysPayment();
+    Require(Game::PurchaseButton::Pays(method), "today's challenge takes nothing that a button can pay");
+    PayOnce(Game::PurchaseButton::ResourceOf(method), price);
+    for (const int world : {0, 1}) {
+        for (const auto& [area, amount] : AdventureMapPreviewPanel::PricesOf(world)) {
+            Require(area == EPaymentMethod::Free || Game::PurchaseButton::Pays(area), "an area cannot be paid");
+            PayOnce(Game::PurchaseButton::ResourceOf(area), amount);
+        }
+    }
+    for (const std::string& key : keys) {
+        PayOnce(EResource::Coin, ConfigValue(key).GetInt());
+    }
+    PlayerSave().resourceData.Set(EResource::BonusTimeToken, 1);
+    Require(Game::GlobalProperty::NormalLevelTime() >= 1 && Game::GlobalProperty::HardLevelTime() >= 1 &&
+                Game::LevelTimerHandler::TimePercentage() >= 100,
+            "a round has no time");
+    for (const char* steps : {"GiftBox_Progress", "AdBreakGift_Progress"}) {
+        const int shown = ShownPercentage(steps);
+        Require(shown >= 0 && shown <= 100, "a gift bar shows past 100 %");
+    }
+    if (const std::optional<LuckyWheelMark> mark = LuckyWheelMark::Next()) {
+        Require(mark->Progress() >= 0 && mark->Progress() <= 1, "the wheel's mark is past its bar");
+    }
+}
+
 void RemoteValues(const std::string& bytes) {
     RemoteDocument(bytes);
     PlayableWith(bytes);
+    ExtremeValues(bytes);
     Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs.SetValue("LevelPack", bytes);
     Game::GlobalProperty::ClearLevelPackConfig();
     Game::GlobalProperty::LevelPack(1);
@@ -111,19 +266,6 @@ void RemoteValues(const std::string& bytes) {
 void RewardLists(const std::string& bytes) {
     Game::RewardHandler::GetRewards(bytes);
     Game::Utility::GetPayments(bytes);
-}
-
-/// Runs frames until the task has ended, and gives its result or throws its failure.
-template <class T>
-T Finish(const Task<T>& task) {
-    constexpr int MostFrames = 600;
-    for (int frame = 0; !task.IsDone(); ++frame) {
-        if (frame == MostFrames) {
-            Fail("the task never ends");
-        }
-        Engine::Runtime::Current().Step(1.0f / 60);
-    }
-    return task.await_resume();
 }
 
 /// Takes what a frame draws and shows nothing, but keeps every frame, so that what changed is worked out.

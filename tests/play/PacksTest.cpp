@@ -154,19 +154,22 @@ TEST(Packs, TheChestSurvivesAKillOnTheWinScreen) {
     }
 }
 
-TEST(Packs, UnreadableRemoteValuesGiveWayToTheBuiltInOnes) {
-    Phone().Run([](Driver& game) {
-        SetConfig("HighIQ_UnlockTier", "x,30");
-        SetConfig("HighIQ_LevelPerTier", "abc");
-        UntilSaveLoaded(game);
-        Progress().level = 2;
-        StartAtLevel(game, 30);
-        game.Tap("Modes");
-        game.UntilScreen("ChallengeModePanel");
-        EXPECT_TRUE(game.Shows(fmt::format("Level 2/{}", LevelsPerPack)));
-        game.Tap("HighIQ");
-        UntilRoundStarts(game);
-    });
+TEST(Packs, RemoteValuesThatDoNotReadOrOverflowGiveWayToTheBuiltInOnes) {
+    for (const auto& [unlocks, perPack] : {std::pair{"x,30", "abc"}, {"5,2147483647", "2147483647"}, {"", "0"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", unlocks, perPack));
+        Phone().Run([&](Driver& game) {
+            SetConfig("HighIQ_UnlockTier", unlocks);
+            SetConfig("HighIQ_LevelPerTier", perPack);
+            UntilSaveLoaded(game);
+            Progress() = {.level = 2, .maxTier = 2};
+            StartAtLevel(game, 30);
+            game.Tap("Modes");
+            game.UntilScreen("ChallengeModePanel");
+            EXPECT_TRUE(game.Shows(fmt::format("Level 2/{}", LevelsPerPack)));
+            game.Tap("HighIQ");
+            UntilRoundStarts(game);
+        });
+    }
 }
 
 TEST(Packs, AfterTheLastLevelMoreAreComing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace Engine {
@@ -61,6 +62,12 @@ constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) {
 
 inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance) {
     return Distance(from, to) <= maxDistance ? to : from + (to - from).Normalized() * maxDistance;
+}
+
+/// The nearest 32-bit value, for sums and products worked out in 64 bits.
+constexpr int ClampToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// Halves go to the even neighbour.

@@ -17,7 +17,7 @@ void CoinOfferPanel::OpenOfferOrShop() {
         return;
     }
     UI::PanelManager::Open<CoinOfferPanel>(UI::Key::CoinOfferPanel,
-                                           Reward::Of(EResource::Coin, ConfigValue("CoinOfferReward").GetInt()))
+                                           Reward::Of(EResource::Coin, ConfigValue("CoinOfferReward").GetUsableInt(0)))
         .Forget();
 }
 

@@ -92,8 +92,8 @@ bool LifeService::Check() {
 }
 
 Task<> LifeService::OnStarted() {
-    generateTime = GenerateTimeConfig.GetInt();
-    maxLife = MaxLifeConfig.GetInt();
+    generateTime = GenerateTimeConfig.GetUsableInt(1);
+    maxLife = MaxLifeConfig.GetUsableInt(1, ConfigValue::MostCount);
     if (const bool isFirstRun = Life() == 0 && RefillClock().IsZero(); isFirstRun) {
         Game::RewardHandler::Grant(EResource::Life, maxLife, false);
     }

@@ -14,6 +14,8 @@ public:
 
     /// None for a method that names no resource.
     static DataManagement::EResource ResourceOf(EPaymentMethod method);
+    /// Whether a button can take the method: Free, Random, IAP and None name nothing to pay with.
+    static bool Pays(EPaymentMethod method) { return ResourceOf(method) != DataManagement::EResource::None; }
 
     DataManagement::EResource resourceType = DataManagement::EResource::None;
     Callback onPurchased;

@@ -10,16 +10,18 @@ namespace Game::ChallengeModeProgressHandler {
 Task<ChallengeModeProgress> GetProgress(EGameMode gameMode) {
     const auto data = co_await Assets::LoadAsync<GameModeData>(GameModeData::Address(gameMode));
     const DataManagement::PlayByModeData& saved = PlayerSave().playData.GetData(gameMode);
-    const int perTier = data->LevelPerTier.GetUsableInt(1);
-    const int tier = perTier == 0 ? 0 : saved.level / perTier;
-    const int wonInPack = saved.level - saved.currentTier * perTier;
+    const int perTier = data->LevelPerTier.GetUsableInt(1, ConfigValue::MostCount);
+    const int tier = saved.level / perTier;
+    // Saved counts and configured sizes each fit in 32 bits, their products only in 64.
+    const std::int64_t unlocked = std::int64_t{perTier} * saved.maxTier;
+    const std::int64_t wonInPack = saved.level - std::int64_t{saved.currentTier} * perTier;
     co_return ChallengeModeProgress{.currentTier = saved.currentTier,
-                                    .totalUnlockedLevel = perTier * saved.maxTier,
+                                    .totalUnlockedLevel = Engine::ClampToInt(unlocked),
                                     .progress = saved.level,
                                     .levelPerTier = perTier,
                                     .maxTier = saved.maxTier,
                                     .tier = tier,
-                                    .isLocked = saved.level >= perTier * saved.maxTier,
+                                    .isLocked = saved.level >= unlocked,
                                     .isFull = wonInPack == perTier,
                                     .isLastLevel = saved.level >= Rounds::TotalLevels(gameMode),
                                     .isFirstLevelOfPack = wonInPack == 0,
@@ -41,7 +43,7 @@ std::vector<int> GetLevel(std::string_view levels) {
 }
 
 std::vector<int> UnlockLevels(const ConfigValue& setting) {
-    return GetLevel(setting.GetUsableString([](std::string_view text) { return IsIntList(text, ','); }));
+    return setting.GetUsableInts(',', 0, ConfigValue::MostCount);
 }
 
 }  // namespace Game::ChallengeModeProgressHandler

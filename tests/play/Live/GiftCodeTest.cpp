@@ -60,6 +60,8 @@ TEST(GiftCodes, EveryOtherResultIsANoticeAndPaysNothing) {
                      {"TAKES", document(R"({"rewards":"Coin,5;Coin,-1000","remain":-1})")},
                      {"ZERO", document(R"({"rewards":"Coin,0","remain":-1})")},
                      {"WHAT", document(R"({"rewards":"Coin,5;Diamond,5","remain":-1})")},
+                     {"EMPTY", document(R"({"rewards":"","remain":3})")},
+                     {"NONE", document(R"({"remain":3})")},
                      {"BARE", {{"Other", 1}}}};
     const auto store = phone.folder.Write("outside/documents.json", Json{{"GiftCode", codes}}.dump());
     phone.Run([&](Drive::Driver& game) {
@@ -72,6 +74,8 @@ TEST(GiftCodes, EveryOtherResultIsANoticeAndPaysNothing) {
                                                                              {"TAKES", "NotAvailable"},
                                                                              {"ZERO", "NotAvailable"},
                                                                              {"WHAT", "NotAvailable"},
+                                                                             {"EMPTY", "NotAvailable"},
+                                                                             {"NONE", "NotAvailable"},
                                                                              {"GONE", "NoCodeLeft"},
                                                                              {"BAD", "Something's wrong."},
                                                                              {"ODD", "Something's wrong."}}) {
@@ -83,6 +87,7 @@ TEST(GiftCodes, EveryOtherResultIsANoticeAndPaysNothing) {
             ExpectNotice(game, "LAST", "Something's wrong.");
         }
         EXPECT_EQ(Coins(), before);
+        EXPECT_EQ(Engine::ReadJson(store)["GiftCode"]["EMPTY"], codes["EMPTY"]) << "a refused code keeps its count";
         // A write-back that answers late still pays: the code has been used up by then.
         ScriptOutside(Json{{"documents.update", Json{{"delay", 20}}}});
         Redeem(game, "LAST");

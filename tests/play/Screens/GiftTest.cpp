@@ -70,16 +70,19 @@ TEST(Gift, TheBarRunsInItsLastTokenAndOpensOneBoxForEachFilling) {
     });
 }
 
-TEST(Gift, StepsThatDoNotReadGiveWayToTheBuiltInOnes) {
-    Phone().Run([](Driver& game) {
-        UntilSaveLoaded(game);
-        SetConfig("GiftBox_Progress", "0;half;100");
-        SetBalance(GiftToken, 1);
-        StartAtLevel(game, 3);
-        game.Wait(3.2f);
-        const std::string builtIn = Service::DatabaseService::ConfigTable().Get("GiftBox_Progress")->value;
-        EXPECT_TRUE(game.Shows(Split(builtIn, ';').at(1) + "%")) << builtIn;
-    });
+TEST(Gift, StepsThatDoNotReadOrPassAWholeBoxGiveWayToTheBuiltInOnes) {
+    for (const char* steps : {"0;half;100", "0;2147483647", "0;-20;100"}) {
+        SCOPED_TRACE(steps);
+        Phone().Run([&](Driver& game) {
+            UntilSaveLoaded(game);
+            SetConfig("GiftBox_Progress", steps);
+            SetBalance(GiftToken, 1);
+            StartAtLevel(game, 3);
+            game.Wait(3.2f);
+            const std::string builtIn = Service::DatabaseService::ConfigTable().Get("GiftBox_Progress")->value;
+            EXPECT_TRUE(game.Shows(Split(builtIn, ';').at(1) + "%")) << builtIn;
+        });
+    }
 }
 
 TEST(Gift, AKillInMidFlightKeepsTheGiftAndSpendsTheTokens) {

@@ -29,12 +29,40 @@ std::string ConfigValue::GetUsableString(const std::function<bool(std::string_vi
     return row ? row->value : defaultValue;
 }
 
-int ConfigValue::GetUsableInt(int least) const {
+namespace {
+
+std::optional<int> InRange(std::string_view text, int least, int most) {
+    const std::optional<int> number = ParseInt(text);
+    return number && *number >= least && *number <= most ? number : std::nullopt;
+}
+
+}  // namespace
+
+int ConfigValue::GetUsableInt(int least, int most) const {
     std::optional<int> number;
     Engine::Guarded([&] {
-        number = ParseInt(GetUsableString([least](std::string_view text) { return ParseInt(text) >= least; }));
+        number = InRange(GetUsableString([=](std::string_view text) { return InRange(text, least, most).has_value(); }),
+                         least, most);
     });
-    return number.value_or(0);
+    return number.value_or(least);
+}
+
+std::vector<int> ConfigValue::GetUsableInts(char separator, int least, int most) const {
+    std::vector<int> numbers;
+    const auto read = [&](std::string_view text) {
+        numbers.clear();
+        for (const std::string& piece : Split(text, separator)) {
+            const std::optional<int> number = InRange(piece, least, most);
+            if (!number) {
+                numbers.clear();
+                return false;
+            }
+            numbers.push_back(*number);
+        }
+        return true;
+    };
+    Engine::Guarded([&] { read(GetUsableString(read)); });
+    return numbers;
 }
 
 std::string ConfigValue::TextOrEmpty() const {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A tunable. Each read takes the first of these that knows the key: a value fetched in this run, the built-in
 /// remote-configuration asset, a value fetched in an earlier run, the Config table, the default.
@@ -24,12 +26,19 @@ public:
 
     bool IsValid() const { return !key.empty() || !defaultValue.empty(); }
 
-    // For values that leave the player stuck when they do not read: such a value gives way to the Config table's
-    // (or, without a row, to the default), and each text that gives way is logged once.
+    // For prices, counts, sizes, levels and lists, which strand or pay the player, or overflow the sums made of them,
+    // when they do not read or lie out of range: such a value gives way to the Config table's (or, without a row, to
+    // the default), and each text that gives way is logged once.
     /// The text when `usable` takes it.
     std::string GetUsableString(const std::function<bool(std::string_view)>& usable) const;
-    /// The integer when it parses and is at least `least`.
-    int GetUsableInt(int least) const;
+    /// The integer when it parses and lies from `least` to `most`.
+    int GetUsableInt(int least, int most = std::numeric_limits<int>::max()) const;
+    /// At least one integer, joined by `separator`, each from `least` to `most`.
+    std::vector<int> GetUsableInts(char separator, int least, int most = std::numeric_limits<int>::max()) const;
+
+    /// The most that a configured level, count or size may be: far beyond what anyone plays, as for stored counts,
+    /// so that products of two such values still fit in 64 bits and sums in 32.
+    static constexpr int MostCount = 1'000'000;
 
     std::string key;
     std::string defaultValue;

@@ -57,8 +57,8 @@ public:
     static bool SeasonMission_Enable() { return ConfigValue("NewSeasonMission_Enable").GetBool(); }
     static int SeasonMissionDuration() { return ConfigValue("SeasonMissionDuration").GetInt(); }
     /// Seconds for a round that has no limit of its own, like `NormalLevelTime`.
-    static int HardLevelTime() { return ConfigValue("HardLevelTime").GetInt(); }
-    static int NormalLevelTime() { return ConfigValue("NormalLevelTime").GetInt(); }
+    static int HardLevelTime() { return ConfigValue("HardLevelTime").GetUsableInt(1, ConfigValue::MostCount); }
+    static int NormalLevelTime() { return ConfigValue("NormalLevelTime").GetUsableInt(1, ConfigValue::MostCount); }
     static std::string CountryCode() { return ConfigValue("Country_Code", "Unknown").GetString(); }
     static int DebugMode() { return ConfigValue("DebugMode", "0").GetInt(); }
 

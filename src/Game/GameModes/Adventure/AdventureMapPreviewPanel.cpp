@@ -54,13 +54,18 @@ namespace {
 constexpr auto FreeEntry = "Free,0";
 constexpr auto PaidEntry = "Ticket,1;Ad,1";
 
-std::vector<std::pair<EPaymentMethod, int>> PricesOf(int world) {
+}  // namespace
+
+std::vector<std::pair<EPaymentMethod, int>> AdventureMapPreviewPanel::PricesOf(int world) {
     const ConfigValue prices = world == 0 ? ConfigValue("Adventure_FreePaymentMethods", FreeEntry)
                                           : ConfigValue("Adventure_PaymentMethods", PaidEntry);
+    // Each price at least 0, in something that a button takes.
     const auto reads = [](std::string_view text) {
         try {
-            Game::Utility::GetPayments(text);
-            return true;
+            return std::ranges::all_of(Game::Utility::GetPayments(text), [](const auto& payment) {
+                return payment.second >= 0 &&
+                       (payment.first == EPaymentMethod::Free || Game::PurchaseButton::Pays(payment.first));
+            });
         } catch (const std::exception&) {
             return false;
         }
@@ -72,8 +77,6 @@ std::vector<std::pair<EPaymentMethod, int>> PricesOf(int world) {
         return Game::Utility::GetPayments(prices.defaultValue);
     }
 }
-
-}  // namespace
 
 void AdventureMapPreviewPanel::AddPayments(int world) {
     for (const auto& [method, amount] : PricesOf(world)) {

@@ -4,6 +4,7 @@
 #include "Engine/UI/Label.h"
 #include "Game/DataManagement/EResource.h"
 #include "Game/Frameworks/UIHandler/Panel.h"
+#include "Game/Frameworks/Utilities/EPaymentMethod.h"
 
 namespace Game {
 class PaymentRow;
@@ -20,6 +21,8 @@ public:
     void SetUp(int world, int level, std::function<void(bool)> answered);
     void Layout();
     void Close() override { Answer(false); }
+    /// The configured prices of an area in that world, or its usual ones where they cannot be paid.
+    static std::vector<std::pair<EPaymentMethod, int>> PricesOf(int world);
 
 private:
     void AddPayments(int world);

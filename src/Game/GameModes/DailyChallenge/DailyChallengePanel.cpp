@@ -129,13 +129,22 @@ bool DailyChallengePanel::CheckForFinished(int day) {
     return true;
 }
 
-void DailyChallengePanel::OnTodaySelected(int day) {
-    const std::optional<EPaymentMethod> method = ParseEnum<EPaymentMethod>(
-        PayMethod.GetUsableString([](std::string_view text) { return ParseEnum<EPaymentMethod>(text).has_value(); }));
-    if (!method) {
+std::pair<EPaymentMethod, int> DailyChallengePanel::TodaysPayment() {
+    const auto pays = [](std::string_view text) {
+        const std::optional<EPaymentMethod> method = ParseEnum<EPaymentMethod>(text);
+        return method && Game::PurchaseButton::Pays(*method);
+    };
+    const std::string methodName = PayMethod.GetUsableString(pays);
+    if (!pays(methodName)) {
         Log::Info("{} names no payment method, so today's challenge takes an advertisement", PayMethod.key);
+        return {EPaymentMethod::Ad, 1};
     }
-    Offer(day, method.value_or(EPaymentMethod::Ad), method ? PayPrice.GetUsableInt(0) : 1);
+    return {*ParseEnum<EPaymentMethod>(methodName), PayPrice.GetUsableInt(0)};
+}
+
+void DailyChallengePanel::OnTodaySelected(int day) {
+    const auto [method, price] = TodaysPayment();
+    Offer(day, method, price);
 }
 
 void DailyChallengePanel::Offer(int day, EPaymentMethod method, int price) {

@@ -35,6 +35,8 @@ class DailyChallengePanel final : public UI::Panel {
 public:
     void SetUp();
     void Layout();
+    /// What today's puzzle costs: the configured method and price when a button can take them, else an advertisement.
+    static std::pair<EPaymentMethod, int> TodaysPayment();
 
 private:
     void AddDay(int day, int today, Vec2 position);
@@ -45,8 +47,8 @@ private:
     void OnSlotSelected(int day) { Offer(day, EPaymentMethod::Ad, 1); }
     void OnPurchased(int day);
 
-    ConfigValue PayMethod{"DailyChallenge_PayMethod", "Free"};
-    ConfigValue PayPrice{"DailyChallenge_PayPrice", "0"};
+    static inline const ConfigValue PayMethod{"DailyChallenge_PayMethod", "Free"};
+    static inline const ConfigValue PayPrice{"DailyChallenge_PayPrice", "0"};
     Ref<Object> grid;
     Ref<Object> selection;
     std::map<int, Vec2> dayPositions;

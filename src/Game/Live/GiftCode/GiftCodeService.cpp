@@ -26,12 +26,13 @@ Task<Answer> Ask(std::function<void(std::function<void(Answer)>)> request,
     co_return answer->value_or(Answer{});
 }
 
-/// Every entry names a known item and an amount above 0: anything else is an operator's slip, not a gift.
+/// At least one entry, and every entry names a known item and an amount above 0: anything else is an operator's slip,
+/// not a gift.
 bool PaysSoundly(std::string_view rewards) {
     const auto entries =
         std::ranges::count_if(Split(rewards, ';'), [](const std::string& entry) { return !entry.empty(); });
     const std::vector<Reward> paid = Game::RewardHandler::GetRewards(rewards);
-    return std::ssize(paid) == entries &&
+    return entries > 0 && std::ssize(paid) == entries &&
            std::ranges::all_of(paid, [](const Reward& reward) { return reward.value > 0; });
 }
 

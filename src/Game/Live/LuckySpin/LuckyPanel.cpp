@@ -80,7 +80,7 @@ void LuckyPanel::SetUpButton() {
     } else if (Holds(EResource::Ticket)) {
         button = &ResourceButton::Build(*buttonHolder, ButtonName, EResource::Ticket, Look::Size::Button)
                       ->SetUp(
-                          ConfigValue("LuckyWheel_MoreSpinPrice").GetInt(), [this](EResource) { SpinWithNewTicket(); },
+                          MoreSpinPrice(), [this](EResource) { SpinWithNewTicket(); },
                           [](EResource) { QuickNoticePopUp::Open("Not enough Ticket."); });
     } else {
         button = &Game::PurchaseWithAdButton::Build(*buttonHolder, ButtonName, AdPlacementKey::MoreSpin, "Free Spin",

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Feedback.h"
 #include "Game/Economy/Counters.h"
 #include "Game/Economy/Reward.h"
+#include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Frameworks/UIHandler/Panel.h"
 
 namespace UIHandler {
@@ -13,6 +14,8 @@ class UIButton;
 class LuckyPanel : public UI::Panel {
 public:
     void SetUp();
+    /// In tickets, for a turn bought when the lucky tickets have run out.
+    static int MoreSpinPrice() { return ConfigValue("LuckyWheel_MoreSpinPrice").GetUsableInt(0); }
 
 protected:
     /// What the card leaves free above it: the screen's own top bar, and this screen's counters below it.

@@ -18,15 +18,11 @@ constexpr float RollSeconds = 0.25f;
 
 std::optional<LuckyWheelMark> LuckyWheelMark::Next() {
     std::vector<int> marks{0};
-    const std::string levels =
-        ConfigValue("LuckyWheel_LevelMark").GetUsableString([](std::string_view text) { return IsIntList(text, ','); });
-    for (const std::string& piece : Split(levels, ',')) {
-        const std::optional<int> mark = ParseInt(piece);
-        if (!mark) {
-            return std::nullopt;
-        }
-        marks.push_back(*mark);
+    const std::vector<int> levels = ConfigValue("LuckyWheel_LevelMark").GetUsableInts(',', 0, ConfigValue::MostCount);
+    if (levels.empty()) {
+        return std::nullopt;
     }
+    marks.insert(marks.end(), levels.begin(), levels.end());
     const int next = PlayerSave().propertyData.GetInt(NextMarkProperty);
     if (next < 0 || next >= std::ssize(marks) - 1) {
         return std::nullopt;

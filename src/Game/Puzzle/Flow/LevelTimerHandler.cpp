@@ -9,7 +9,8 @@ using DataManagement::EResource;
 
 float LevelTimerHandler::TimePercentage() {
     const bool hasBonus = PurchaseHandler::IsValid(EResource::BonusTimeToken, 1);
-    return 100.0f + static_cast<float>(hasBonus ? ConfigValue("BonusTimeMultiplier").GetInt() : 0);
+    return 100.0f + static_cast<float>(
+                        hasBonus ? ConfigValue("BonusTimeMultiplier").GetUsableInt(0, ConfigValue::MostCount) : 0);
 }
 
 LevelTimerHandler::LevelTimerHandler() {

@@ -132,16 +132,10 @@ GiftBoxProgress::GiftBoxProgress() {
 }
 
 void GiftBoxProgress::OnEnable() {
-    progressSteps.clear();
-    const std::string steps =
-        progressConfig.GetUsableString([](std::string_view text) { return IsIntList(text, ';'); });
-    for (const std::string& piece : Split(steps, ';')) {
-        const std::optional<int> step = ParseInt(piece);
-        if (!step) {
-            Root().SetActive(false);
-            Fail("{}: '{}' is not a percentage", progressConfig.key, piece);
-        }
-        progressSteps.push_back(*step);
+    progressSteps = progressConfig.GetUsableInts(';', 0, static_cast<int>(Percent));
+    if (progressSteps.empty()) {
+        Root().SetActive(false);
+        Fail("{} holds no list of percentages", progressConfig.key);
     }
     GiftProgress::OnEnable();
 }
@@ -151,8 +145,8 @@ float GiftBoxProgress::PositionOf(int tokens) const {
 }
 
 void GiftBoxProgress::Draw(float position) {
-    progressImg->fillAmount = position;
-    progressText->SetText(fmt::format("{}%", Engine::RoundToInt(position * Percent)));
+    progressImg->fillAmount = Engine::Clamp01(position);
+    progressText->SetText(fmt::format("{}%", Engine::RoundToInt(Engine::Clamp01(position) * Percent)));
 }
 
 ADBreakRewardProgress::ADBreakRewardProgress() {

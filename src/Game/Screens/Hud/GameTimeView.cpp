@@ -68,8 +68,9 @@ void GameTimeView::ShowTokens() {
 }
 
 void GameTimeView::OnLevelStart(const Game::LevelSession& session) {
-    defaultTime = std::max(1, static_cast<int>(static_cast<float>(Game::Rounds::TimeLimit(session)) *
-                                               Game::LevelTimerHandler::TimePercentage() / 100));
+    const float seconds =
+        static_cast<float>(Game::Rounds::TimeLimit(session)) * Game::LevelTimerHandler::TimePercentage() / 100;
+    defaultTime = std::max(1, Engine::ClampToInt(static_cast<std::int64_t>(seconds)));
     timeText->SetText(Game::Utility::GetTime(defaultTime));
 }
 

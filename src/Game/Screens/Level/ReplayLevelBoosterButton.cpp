@@ -20,8 +20,12 @@ void ReplayLevelBoosterButton::Layout() {
     payments = Game::PaymentRow::Build(Root(), "replay_level").At({180, 0});
 }
 
+int ReplayLevelBoosterButton::Fee() {
+    return ConfigValue("ReplayFee", "1").GetUsableInt(0);
+}
+
 void ReplayLevelBoosterButton::OnCreate() {
-    const int fee = ConfigValue("ReplayFee", "1").GetInt();
+    const int fee = Fee();
     const bool hasLives = Game::PurchaseHandler::IsValid(EResource::Life, fee);
     payments->Add(hasLives ? EPaymentMethod::Life : EPaymentMethod::Ad, hasLives ? fee : 1,
                   std::bind_front(&ReplayLevelBoosterButton::ReplayLevel, this), [this](EResource) { OnFailed(); });

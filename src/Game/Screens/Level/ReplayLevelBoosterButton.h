@@ -13,6 +13,8 @@ class ReplayLevelBoosterButton final : public Component {
 public:
     void Layout();
     void OnCreate() override;
+    /// In lives.
+    static int Fee();
 
 private:
     void ReplayLevel(DataManagement::EResource resource);

@@ -88,10 +88,10 @@ std::string StorePanel::DrawCountKey() const {
 }
 
 void StorePanel::SetButton() {
-    const int draws = PlayerSave().propertyData.GetInt(DrawCountKey());
-    randomButton->SetUp(
-        randomBasePrice.GetInt() + draws * randomPriceIncrease.GetInt(), [this](auto) { OnPurchased(); },
-        ShopPanel::OpenFor);
+    const int draws = std::max(PlayerSave().propertyData.GetInt(DrawCountKey()), 0);
+    const std::int64_t price =
+        randomBasePrice.GetUsableInt(0) + std::int64_t{draws} * randomPriceIncrease.GetUsableInt(0);
+    randomButton->SetUp(Engine::ClampToInt(price), [this](auto) { OnPurchased(); }, ShopPanel::OpenFor);
     randomOffer->SetActive(!Drawable().empty());
 }
 

@@ -1,3 +1,4 @@
+#include "Game/Database/DatabaseService.h"
 #include "Game/Economy/Counters.h"
 #include "Game/Economy/LifeService.h"
 #include "Game/Economy/LifeViews.h"
@@ -53,7 +54,7 @@ TEST_F(Lives, ComeBackOneAPeriodAndKeepTheTimeAlreadyWaited) {
     EXPECT_TRUE(PlayerSave().lifeData.lastUpdated.IsZero());
 }
 
-TEST_F(Lives, AnOddClockOrRefillTimeGivesNoLife) {
+TEST_F(Lives, AnOddClockGivesNoLifeAndAnOddRefillTimeTheTablesOwn) {
     lives->ConsumeLife(5);
     Restart(-3600);
     EXPECT_EQ(std::pair(lives->Life(), lives->GetGenerateTimeLeft()), std::pair(0, 60));
@@ -63,9 +64,13 @@ TEST_F(Lives, AnOddClockOrRefillTimeGivesNoLife) {
     Restart(86400);
     EXPECT_EQ(std::pair(lives->Life(), lives->GetGenerateTimeLeft()), std::pair(7, 60));
 
-    SetConfig("LifeGenerateTime", "soon");
-    Restart(86400);
-    EXPECT_EQ(std::pair(lives->Life(), lives->GetGenerateTimeLeft()), std::pair(7, 0));
+    const int tableTime = std::stoi(Service::DatabaseService::ConfigTable().Get("LifeGenerateTime")->value);
+    for (const char* refill : {"soon", "0", "-60"}) {
+        lives->ConsumeLife(lives->Life() - 7);
+        SetConfig("LifeGenerateTime", refill);
+        Restart(tableTime);
+        EXPECT_EQ(lives->Life(), 8) << refill;
+    }
 }
 
 TEST_F(Lives, WhileUnlimitedNoneIsNeededOrTaken) {

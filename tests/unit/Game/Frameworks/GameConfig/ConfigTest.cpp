@@ -107,6 +107,32 @@ TEST_F(Tuning, AValueThatWouldStrandThePlayerGivesWayToTheTablesOnceLogged) {
     EXPECT_EQ(GlobalProperty::LevelPack(3), "A") << "a new text is parsed again";
 }
 
+TEST_F(Tuning, ANumberOutOfItsRangeGivesWayToTheTablesWhileAPlainReadKeepsWhatReads) {
+    ReplaceTables(folder, {{"Config", "Key|Value\nPrice|2\nPerTier|5\nSteps|0;50;100\nBonus|50"}});
+    const auto price = [] { return std::vector{ConfigValue("Price").GetUsableInt(0)}; };
+    const auto perTier = [] { return std::vector{ConfigValue("PerTier").GetUsableInt(1, ConfigValue::MostCount)}; };
+    const auto steps = [] { return ConfigValue("Steps").GetUsableInts(';', 0, 100); };
+    const std::tuple<std::string, std::string, std::function<std::vector<int>()>, std::vector<int>> cases[] = {
+        {"Price", "-5", price, {2}},
+        {"Price", "abc", price, {2}},
+        {"Price", "0", price, {0}},
+        {"PerTier", "2147483647", perTier, {5}},
+        {"PerTier", "1000000", perTier, {1'000'000}},
+        {"Steps", "0;2147483647", steps, {0, 50, 100}},
+        {"Steps", "0;;100", steps, {0, 50, 100}},
+        {"Steps", "", steps, {0, 50, 100}},
+        {"Steps", "0;30;100", steps, {0, 30, 100}}};
+    for (const auto& [key, value, read, expected] : cases) {
+        SetConfig(key, value);
+        EXPECT_EQ(read(), expected) << key << " " << value;
+    }
+    // A value that is no price, count, size, level or list keeps the plain rule.
+    for (const auto& [value, plain] : {std::pair{"abc", 0}, {"-5", -5}, {"2147483647", 2147483647}}) {
+        SetConfig("Bonus", value);
+        EXPECT_EQ(ConfigValue("Bonus").GetInt(), plain) << value;
+    }
+}
+
 TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
     const Json document = Json::parse(R"({
         "adConfig": {"coolDownConfigs": [{"level": 10, "cooldown": 60}, {"level": 30, "cooldown": 45}],
