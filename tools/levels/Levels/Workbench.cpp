@@ -1,6 +1,5 @@
 #include "Levels/Workbench.h"
 
-#include "Engine/UI/Input.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
@@ -101,11 +100,6 @@ void Workbench::GoHome(Drive::Driver& game) {
 
 bool Workbench::IsWon() {
     return Drive::RunningLevel().isFinished && !Drive::RunningLevel().isLost;
-}
-
-bool Workbench::CanTap(const Component& piece) {
-    const Engine::TapArea* area = Engine::Input::TapAreaAt(piece.Root().Position());
-    return area && &area->Root() == &piece.Root();
 }
 
 }  // namespace Levels
