@@ -125,7 +125,7 @@ private:
         for (Joint* joint : joints) {
             Prepare(*joint);
             if (auto* hinge = dynamic_cast<HingeJoint*>(joint); hinge && hinge->joint && hinge->frictionTorque > 0) {
-                HoldOnlyBelow(*hinge);
+                LimitFrictionAbove(*hinge);
             }
         }
         for (Rigidbody* rigidbody : rigidbodies) {
@@ -326,7 +326,7 @@ private:
 
     /// A zero-speed motor is friction that could hold a body still above its hinge, where the least push would
     /// topple a real one; so there it never takes more than a share of the torque with which gravity turns the body.
-    void HoldOnlyBelow(HingeJoint& hinge) const {
+    void LimitFrictionAbove(HingeJoint& hinge) const {
         auto& revolute = static_cast<b2RevoluteJoint&>(*hinge.joint);
         b2Body& body = *revolute.GetBodyB();
         if (!body.IsAwake()) {
