@@ -1,5 +1,6 @@
 // Measures the game against its budgets. Each figure stands beside its floor, measured in the same run.
 
+#include "Driver/Isolated.h"
 #include "Engine/Assets/Files.h"
 #include "Floors.h"
 #include "Game/DataManagement/PlayerDataService.h"
@@ -10,7 +11,6 @@
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 #include "Idle.h"
-#include "Levels/Isolated.h"
 #include "Levels/Workbench.h"
 #include "Platform/Sdl/Sdl.h"
 
@@ -109,7 +109,7 @@ std::string Updating() {
 std::string Scaling() {
     const auto cost = [](int copies) {
         return std::stod(
-            Levels::Isolated([&] { return std::to_string(TimeFalling(DensestBoard(), copies).first.Mean()); }));
+            Drive::Isolated([&] { return std::to_string(TimeFalling(DensestBoard(), copies).first.Mean()); }));
     };
     const double one = cost(1), four = cost(4);
     return Row("four times the pieces", fmt::format("{:.3f} ms", four), fmt::format("{:.3f} ms", one), "5 x",
@@ -196,7 +196,7 @@ std::string Opening() {
 std::string Lasting() {
     constexpr int Levels = 200;
     constexpr double FlatMegabytes = 5;
-    const double bare = std::stod(Levels::Isolated([] {
+    const double bare = std::stod(Drive::Isolated([] {
         const std::unique_ptr<Platform::Display> window = Platform::OpenOffscreen(Window);
         window->BeginFrame().ReadFrame();
         return std::to_string(ResidentMegabytes());
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     try {
         for (const auto& [name, measure] : Groups) {
             if (wanted.empty() || std::ranges::find(wanted, name) != wanted.end()) {
-                fmt::print("{}", Levels::Isolated(measure));
+                fmt::print("{}", Drive::Isolated(measure));
             }
         }
     } catch (const std::exception& failure) {

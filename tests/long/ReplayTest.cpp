@@ -2,13 +2,17 @@
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/GameModes/Adventure/AdventureLevelMap.h"
 #include "Game/Puzzle/Board/Block.h"
+#include "Game/Puzzle/Board/LevelMap.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameController.h"
+#include "Game/Puzzle/Flow/LevelSpawner.h"
 #include "Game/Puzzle/Flow/Rounds.h"
+#include "Game/Puzzle/SpecialObjects/BlockSpider.h"
 #include "Game/Puzzle/SpecialObjects/CollectableItem.h"
 #include "Levels/Checks.h"
 #include "Levels/Figures.h"
 #include "Levels/Players.h"
+#include "support/Environment.h"
 #include "support/Phone.h"
 #include "support/Play.h"
 #include "support/Player.h"
@@ -33,8 +37,17 @@ void ExpectSoundZones() {
     }
 }
 
-/// Wins each round of the level by taps, inside its time limit and without any help.
-void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) {
+/// Whether the round's board draws something anew for each attempt: a spider's jumps, or the deal of its bolts.
+bool Draws(EGameMode mode) {
+    return mode == EGameMode::ScrewColor || mode == EGameMode::DailyChallenge ||
+           (Game::Controller::IsGameLoaded() && Drive::RunningLevel().LevelSpawner().CurrentLevelMap() &&
+            Drive::RunningLevel().LevelSpawner().CurrentLevelMap()->Root().GetInChildren<BlockSpider>());
+}
+
+/// Wins each round of the level by taps, inside its time limit and without any help. Gives whether any of its boards
+/// draws.
+bool Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) {
+    bool draws = false;
     StartAtLevel(game, 2);
     Game::LevelSession session = Game::Controller::GetCurrentSession(mode);
     session.Level = session.CurrentLevel = level;
@@ -51,11 +64,13 @@ void Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) 
         if (mode == EGameMode::OneLine) {
             EXPECT_THAT(Levels::Figures::FindFaults(), testing::IsEmpty());
         }
+        draws = draws || Draws(mode);
         Drive::Solve(game, pauseSeconds);
     }
     game.Until([] { return Drive::RunningLevel().isFinished; }, "the level's end", 5);
     EXPECT_FALSE(Drive::RunningLevel().isLost);
     EXPECT_THAT(game.TakeEvents(), testing::Not(testing::Contains("SendGameAction")));
+    return draws;
 }
 
 class EveryLevel : public testing::TestWithParam<std::tuple<EGameMode, int>> {};
@@ -65,12 +80,29 @@ TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
     Phone counter;
     counter.Run([&](Drive::Driver&) { counter.notes = Game::Rounds::TotalLevels(mode); });
     ASSERT_GT(counter.notes, 0);
+    // Asked for, more seeds for every level, and ten times as many for one that draws, each at the other pace from
+    // the last. None of them is one of the two that every run takes.
+    const int moreSeeds = FromEnvironment("TORMELK_REPLAY_SEEDS", 0);
+    constexpr int FirstOtherSeed = 1'000'000;
+    constexpr int OtherSeedsPerLevel = 1000;
     for (int level = share; level < counter.notes; level += Shares) {
-        for (const float pause : {Levels::QuickPauseSeconds, Levels::SlowPauseSeconds}) {
-            SCOPED_TRACE(fmt::format("level {}, pausing {} s", level + 1, pause));
+        bool draws = false;
+        const auto replay = [&](int seed, float pause) {
+            SCOPED_TRACE(fmt::format("level {}, pausing {} s, seed {}", level + 1, pause, seed));
             Phone phone;
-            phone.options.seed = 2 * level + (pause > 0);
-            phone.Run([&](Drive::Driver& game) { Replay(game, mode, level, pause); });
+            phone.options.seed = seed;
+            phone.Run([&](Drive::Driver& game) { phone.notes = Replay(game, mode, level, pause); });
+            draws = draws || phone.notes == true;
+        };
+        for (const float pause : {Levels::QuickPauseSeconds, Levels::SlowPauseSeconds}) {
+            replay(2 * level + (pause > 0), pause);
+        }
+        const int more = moreSeeds * (draws ? 10 : 1);
+        for (int seed = 0; seed < more; ++seed) {
+            replay(FirstOtherSeed + OtherSeedsPerLevel * level + seed, Levels::PausesSeconds[seed % 2]);
+        }
+        if (more > 0) {
+            fmt::print("level {} replayed under {} more seeds\n", level + 1, more);
         }
     }
 }

@@ -1,6 +1,8 @@
+#include "Driver/Board.h"
 #include "Driver/Commands.h"
 #include "Game/Economy/CoinOfferPanel.h"
 #include "Game/Frameworks/Observer/Messenger.h"
+#include "support/Boards.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -84,6 +86,22 @@ TEST(Driver, KeepsOnlyTheLatestEventsForWhoeverAsksLate) {
         EXPECT_FALSE(next.contains("dropped"));
         EXPECT_LT(next["events"].size(), 10u);
     });
+}
+
+TEST(Driver, SolveWinsWhereTheStoredMovesStopShortOrAreRefused) {
+    // One stored move leaves a block held; in the other the hole is taken by then.
+    for (const char* solution : {"a>s1", "a>s1 b>s1"}) {
+        SCOPED_TRACE(solution);
+        Phone().Run([solution](Drive::Driver& game) {
+            TestBoard board(game, fmt::format(R"({{"holes": {{"s1": [-0.5, 3], "s2": [0.5, 3]}},
+                "bolts": {{"a": [-1, 0], "b": [1, 0], "c": [1, -2]}}, "solution": "{}",
+                "blocks": [{{"layer": 0, "from": "a", "to": "b"}}, {{"layer": 1, "from": "b", "to": "c"}}]}})",
+                                              solution));
+            Drive::Solve(game);
+            EXPECT_TRUE(Drive::RunningLevel().isFinished && !Drive::RunningLevel().isLost);
+            EXPECT_THAT(game.TakeEvents(), testing::Not(testing::Contains("SendGameAction")));
+        });
+    }
 }
 
 }  // namespace

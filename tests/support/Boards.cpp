@@ -43,6 +43,10 @@ bool TestBoard::HasBolt(std::string_view pin) const {
     return Drive::CurrentBoard().holes.at(IdOf(pin))->ConnectedBolt() != nullptr;
 }
 
+Vec2 TestBoard::PinPosition(std::string_view pin) const {
+    return Drive::CurrentBoard().PinPosition(IdOf(pin));
+}
+
 bool TestBoard::Move(std::string_view from, std::string_view to) {
     const bool wasPossible = HasBolt(from) && !HasBolt(to);
     Tap(from);

@@ -15,6 +15,7 @@ public:
     /// Taps both pins, and tells whether a bolt went from one to the other.
     bool Move(std::string_view from, std::string_view to);
     bool HasBolt(std::string_view pin) const;
+    Vec2 PinPosition(std::string_view pin) const;
     void UntilBlocksLeft(std::size_t count);
 
 private:

@@ -1,9 +1,9 @@
 #include "Driver/Board.h"
+#include "Driver/Isolated.h"
 #include "Game/Database/Table.h"
 #include "Levels/Checks.h"
 #include "Levels/ColourBoards.h"
 #include "Levels/Figures.h"
-#include "Levels/Isolated.h"
 #include "Levels/Players.h"
 #include "Levels/Trays.h"
 #include "Levels/Workbench.h"
@@ -26,7 +26,7 @@ bool ForEach(const Files& files, const std::function<std::string(Workbench&, con
     bool allWell = true;
     for (const std::string& file : files) {
         try {
-            fmt::print("{}: {}\n", file, Isolated([&] {
+            fmt::print("{}: {}\n", file, Drive::Isolated([&] {
                            if (Trays::IsTrayBoard(file)) {
                                TrayBench bench(file);
                                return trayWork(bench, file);
@@ -117,24 +117,25 @@ void DrawSheet(const Files& files, const std::string& picture) {
     const int count = static_cast<int>(files.size());
     Platform::Bitmap sheet(Screen.width * std::min(count, Columns), Height * ((count + Columns - 1) / Columns));
     for (int index = 0; index < count; ++index) {
-        const std::string pixels =
-            Figures::IsFigure(files[index]) ? Figures::Picture(files[index], Screen, Top, Height) : Isolated([&] {
-                const auto capture = [] {
-                    const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
-                    return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
-                };
-                if (Trays::IsTrayBoard(files[index])) {
-                    TrayBench bench(files[index], Screen);
-                    bench.game.Wait(RoundBannerSeconds);
-                    return capture();
-                }
-                Workbench bench(files[index], Screen);
-                bench.game.Wait(RoundBannerSeconds);
-                if (!IsColourBoard(files[index])) {
-                    Drive::Settle(bench.game, Drive::CurrentBoard());
-                }
-                return capture();
-            });
+        const std::string pixels = Figures::IsFigure(files[index])
+                                       ? Figures::Picture(files[index], Screen, Top, Height)
+                                       : Drive::Isolated([&] {
+                                             const auto capture = [] {
+                                                 const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+                                                 return std::string(frame.Pixel(0, Top), frame.Pixel(0, Top + Height));
+                                             };
+                                             if (Trays::IsTrayBoard(files[index])) {
+                                                 TrayBench bench(files[index], Screen);
+                                                 bench.game.Wait(RoundBannerSeconds);
+                                                 return capture();
+                                             }
+                                             Workbench bench(files[index], Screen);
+                                             bench.game.Wait(RoundBannerSeconds);
+                                             if (!IsColourBoard(files[index])) {
+                                                 Drive::Settle(bench.game, Drive::CurrentBoard());
+                                             }
+                                             return capture();
+                                         });
         constexpr int RowBytes = Screen.width * Platform::Bitmap::BytesPerPixel;
         for (int row = 0; row < Height; ++row) {
             std::copy_n(&pixels[row * RowBytes], RowBytes,
@@ -147,7 +148,7 @@ void DrawSheet(const Files& files, const std::string& picture) {
 /// The mean `PassRate` of each ten main levels in the table, as the table in docs/levels.md shows it.
 std::string PassRatesByTen() {
     constexpr int LevelsPerColumn = 10;
-    return Isolated([] {
+    return Drive::Isolated([] {
         Drive::Driver game(Workbench::BlankGame({1080, 1920}), Workbench::StartWithoutSaves);
         Workbench::GoHome(game);
         const std::vector<Database::Row>& rows = Database::Table::Open(Database::ETable::NormalLevel).Rows();

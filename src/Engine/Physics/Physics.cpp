@@ -1,5 +1,6 @@
 #include "Engine/Physics/Physics.h"
 
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Runtime.h"
 
@@ -81,6 +82,11 @@ public:
         std::erase(joints, &joint);
         if (b2Joint* created = std::exchange(joint.joint, nullptr)) {
             world.DestroyJoint(created);
+            for (Rigidbody* held : {joint.Root().Get<Rigidbody>(), joint.connectedBody.Get()}) {
+                if (held) {
+                    held->mayBalance = true;
+                }
+            }
         }
     }
 
@@ -118,6 +124,14 @@ private:
         }
         for (Joint* joint : joints) {
             Prepare(*joint);
+            if (auto* hinge = dynamic_cast<HingeJoint*>(joint); hinge && hinge->joint && hinge->frictionTorque > 0) {
+                LimitFrictionAbove(*hinge);
+            }
+        }
+        for (Rigidbody* rigidbody : rigidbodies) {
+            if (std::exchange(rigidbody->mayBalance, false)) {
+                TipIfBalanced(*rigidbody->body);
+            }
         }
         world.Step(Time::FixedStep(), VelocityIterations, PositionIterations);
         for (Rigidbody* rigidbody : rigidbodies) {
@@ -283,12 +297,13 @@ private:
             joint.joint = world.CreateJoint(&definition);
             own->body->SetAwake(true);
         };
-        if (const auto* hinge = dynamic_cast<const HingeJoint*>(&joint)) {
+        if (auto* hinge = dynamic_cast<HingeJoint*>(&joint)) {
             b2RevoluteJointDef definition;
             const float arm = (inBody(joint.Root(), joint.anchor) - CentreOfMass(*own->body)).Length();
             definition.enableMotor = hinge->friction > 0;
-            definition.maxMotorTorque = hinge->friction * own->mass * world.GetGravity().Length() * own->gravityScale *
-                                        std::max(arm, MinFrictionArm);
+            hinge->frictionTorque = definition.maxMotorTorque = hinge->friction * own->mass *
+                                                                world.GetGravity().Length() * own->gravityScale *
+                                                                std::max(arm, MinFrictionArm);
             create(definition);
         } else {
             b2DistanceJointDef definition;
@@ -298,6 +313,76 @@ private:
             definition.collideConnected = true;
             create(definition);
         }
+    }
+
+    /// From the hinge to the body's centre of mass, and the way down; none when there is no way down.
+    std::optional<std::pair<b2Vec2, b2Vec2>> ArmAndDown(b2Joint& joint) const {
+        b2Vec2 down = world.GetGravity();
+        if (down.Normalize() == 0) {
+            return std::nullopt;
+        }
+        return std::pair{joint.GetBodyB()->GetWorldCenter() - joint.GetAnchorB(), down};
+    }
+
+    /// A zero-speed motor is friction that could hold a body still above its hinge, where the least push would
+    /// topple a real one; so there it never takes more than a share of the torque with which gravity turns the body.
+    void LimitFrictionAbove(HingeJoint& hinge) const {
+        auto& revolute = static_cast<b2RevoluteJoint&>(*hinge.joint);
+        b2Body& body = *revolute.GetBodyB();
+        if (!body.IsAwake()) {
+            return;
+        }
+        float torque = hinge.frictionTorque;
+        if (const auto armAndDown = ArmAndDown(revolute)) {
+            const auto [arm, down] = *armAndDown;
+            if (b2Dot(arm, down) < 0 && arm.Length() > LeastBalanceArm) {
+                const float gravity = body.GetMass() * world.GetGravity().Length() * body.GetGravityScale();
+                torque = std::min(torque, MostFrictionAbove * gravity * std::abs(b2Cross(arm, down)));
+            }
+        }
+        // A new torque wakes the body, and would keep it from ever falling asleep were it to change at every step; so
+        // it changes by steps, but never stays so far above the share of gravity's that it could hold the body.
+        if (const float current = revolute.GetMaxMotorTorque();
+            current > FrictionSlack * torque || std::abs(torque - current) > FrictionStep * hinge.frictionTorque) {
+            revolute.SetMaxMotorTorque(torque);
+        }
+    }
+
+    /// A body left on one fixed hinge with its centre of mass within a few degrees of straight above it would stand
+    /// there, or take seconds to start falling; a real one tips off at once.
+    void TipIfBalanced(b2Body& body) const {
+        if (body.GetType() != b2_dynamicBody) {
+            return;
+        }
+        int fixed = 0;
+        b2Joint* only = nullptr;
+        for (b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+            if (edge->other->GetType() == b2_staticBody) {
+                ++fixed;
+                only = edge->joint;
+            }
+        }
+        const auto* hinge = fixed == 1 && only->GetType() == e_revoluteJoint
+                                ? dynamic_cast<const HingeJoint*>(reinterpret_cast<Joint*>(only->GetUserData().pointer))
+                                : nullptr;
+        const auto armAndDown = hinge && hinge->tip > 0 ? ArmAndDown(*only) : std::nullopt;
+        if (!armAndDown) {
+            return;
+        }
+        const auto [arm, down] = *armAndDown;
+        const float length = arm.Length();
+        const float speed = hinge->tip * RadiansPerDegree;
+        if (length <= LeastBalanceArm || -b2Dot(arm, down) / length < std::cos(BalanceDegrees * RadiansPerDegree) ||
+            std::abs(body.GetAngularVelocity()) >= speed) {
+            return;
+        }
+        // Gravity turns it the way of the arm crossed with the way down.
+        const float lean = b2Cross(arm, down) / length;
+        const float side = std::abs(lean) > ExactBalance ? std::copysign(1.0f, lean) : Random().Range(0, 2) * 2 - 1;
+        body.SetAngularVelocity(side * speed);
+        body.SetLinearVelocity(body.GetLinearVelocityFromWorldPoint(body.GetWorldCenter()) +
+                               side * speed * b2Cross(1.0f, arm));
+        body.SetAwake(true);
     }
 
     /// Box2D only knows it while the body is dynamic.
@@ -370,6 +455,17 @@ private:
 
     /// Gives a hinge through the centre of mass some friction too, so that a wheel does not spin for ever.
     static constexpr float MinFrictionArm = 0.25f;
+    /// A centre of mass nearer the hinge than this balances as a wheel on its axle does, any way round.
+    static constexpr float LeastBalanceArm = 0.02f;
+    static constexpr float BalanceDegrees = 5;
+    /// Of gravity's torque, above the hinge.
+    static constexpr float MostFrictionAbove = 0.5f;
+    /// The share of its friction by which a hinge's torque changes, at least, and how far it may lie above what it
+    /// should be: with half of gravity's torque above the hinge, that stays below gravity's.
+    static constexpr float FrictionStep = 0.02f;
+    static constexpr float FrictionSlack = 1.5f;
+    /// What rounding leaves of a lean in a body that stands straight up.
+    static constexpr float ExactBalance = 1e-5f;
 
     b2Body* ground;
     std::map<std::pair<Collider*, Collider*>, int> touchCounts;  ///< Touching pairs of pieces, by pair of colliders.
@@ -409,6 +505,7 @@ void Collider::OnDisable() {
 }
 
 void Rigidbody::SetKinematic(bool value) {
+    mayBalance = mayBalance || (kinematic && !value);
     kinematic = value;
     if (body) {
         body->SetType(value ? b2_kinematicBody : b2_dynamicBody);

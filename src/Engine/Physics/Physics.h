@@ -133,6 +133,8 @@ private:
     Vec2 startVelocity;
     float startAngularVelocity = 0;
     bool kinematic = false;
+    /// It may have been left balanced on one hinge, by losing a joint or by starting to move.
+    bool mayBalance = false;
 };
 
 /// Ties a point of the `Rigidbody` on its object to a point of another body, or of the world.
@@ -156,8 +158,18 @@ private:
 /// Keeps the two points together and lets the body turn about them.
 class HingeJoint final : public Joint {
 public:
-    /// The torque that resists turning, as a share of the greatest that gravity can exert about the hinge.
+    /// The torque that resists turning, as a share of the greatest that gravity can exert about the hinge. Above the
+    /// hinge it is always less than gravity's, so that nothing stands balanced there.
     float friction = 0;
+    /// Degrees a second with which a body tips off when it is left on this hinge alone, with its centre of mass
+    /// (nearly) straight above it: to the side it leans to, or to a side drawn from the rules' stream when it leans
+    /// to none.
+    float tip = 0;
+
+private:
+    friend class PhysicsWorld;
+
+    float frictionTorque = 0;  ///< The most, when the centre of mass hangs straight below.
 };
 
 /// Keeps the two points within a distance of each other.

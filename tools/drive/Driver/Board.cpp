@@ -4,6 +4,7 @@
 #include "Driver/Colours.h"
 #include "Driver/DailyChallenge.h"
 #include "Driver/OneLine.h"
+#include "Driver/Player.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/UI/Input.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -33,7 +34,13 @@ constexpr int FramesPerLook = 3;
 struct ModeDriver {
     Json (*describe)() = [] { return DescribePieces(CurrentBoard()); };
     void (*solve)(Driver&, float pauseSeconds) = [](Driver& game, float pause) {
-        PlayStoredSolution(game, CurrentBoard(), pause);
+        const BoardMap& map = CurrentBoard();
+        const CancellationToken mapLife = map.WhileAlive();
+        PlayStoredSolution(game, map, pause);
+        // Whatever the board drew, a spider for one, may have held a block that the stored moves took to be free.
+        if (!mapLife.IsCancelled() && Settle(game, map)) {
+            PlayOnToWin(game, map, pause);
+        }
     };
 };
 
@@ -91,6 +98,18 @@ void Uncover(Driver& game, const BoardMap& map, Vec2 bolt) {
         // Between two bolts the spider comes back after every second move, so every other walk is a step longer.
         spider ? ShooSpider(game, map, 1 + attempt % 2) : game.Wait(0.5f);
     }
+}
+
+/// Whether a tappable bolt stands in the first pin's hole, and the second pin's hole would take it.
+bool CanMake(const BoardMap& map, Game::Level::MoveData move) {
+    const auto holeOf = [&](int pin) -> const HoleSpot* {
+        const auto found = std::ranges::find(map.holes, pin, [](const Ref<Hole>& hole) { return hole->ID; });
+        return found == map.holes.end() ? nullptr : dynamic_cast<const HoleSpot*>(found->Get());
+    };
+    const HoleSpot* from = holeOf(move.from);
+    const HoleSpot* to = holeOf(move.to);
+    return from && to && from->ConnectedBolt() && CanTap(*from->ConnectedBolt()) && !to->ConnectedBolt() &&
+           !to->data.isLocked && Game::Tormelk::ObjectSelectionHandler::IsSpotValid(to->GetPosition());
 }
 
 bool IsRoundRunning() {
@@ -158,6 +177,11 @@ bool Settle(Driver& game, const BoardMap& map) {
     return !isOver();
 }
 
+bool CanTap(const Component& piece) {
+    const Engine::TapArea* area = Engine::Input::TapAreaAt(piece.Root().Position());
+    return area && &area->Root() == &piece.Root();
+}
+
 void MoveBolt(Driver& game, const BoardMap& map, Game::Level::MoveData move) {
     for (const int pin : {move.from, move.to}) {
         game.Tap(Driver::ToPixels(map.PinPosition(pin)));
@@ -168,12 +192,16 @@ void PlayStoredSolution(Driver& game, const BoardMap& map, float pauseSeconds) {
     if (map.solution.empty()) {
         Fail("the board {} has no stored solution", map.Root().name);
     }
+    const CancellationToken mapLife = map.WhileAlive();
     for (const Game::Level::MoveData move : std::vector(map.solution)) {
-        if (!Settle(game, map)) {
+        if (mapLife.IsCancelled() || !Settle(game, map)) {
             return;
         }
         game.Wait(pauseSeconds);
         Uncover(game, map, map.PinPosition(move.from));
+        if (!CanMake(map, move)) {
+            return;
+        }
         MoveBolt(game, map, move);
     }
 }

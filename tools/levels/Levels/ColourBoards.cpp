@@ -1,6 +1,7 @@
 #include "Levels/ColourBoards.h"
 
 #include "Driver/Board.h"
+#include "Driver/Isolated.h"
 #include "Game/GameModes/DailyChallenge/DailyChallengeLevelMap.h"
 #include "Game/GameModes/ScrewColor/ScrewColorLevelMap.h"
 #include "Game/Puzzle/Board/Bolt.h"
@@ -10,7 +11,6 @@
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
-#include "Levels/Isolated.h"
 #include "Levels/Players.h"
 #include "Levels/Workbench.h"
 
@@ -85,7 +85,7 @@ std::vector<std::string> FindColourFaults() {
         if (!Game::Tormelk::Config::BoardArea.Contains(position - origin)) {
             report("a hole off the board", position);
         }
-        if (!Workbench::CanTap(**hole) && !(*hole)->ConnectedBolt()) {
+        if (!Drive::CanTap(**hole) && !(*hole)->ConnectedBolt()) {
             report("a hole that a finger cannot reach", position);
         }
         if (std::any_of(deal.holes.begin(), hole, [&](const Hole* other) {
@@ -102,7 +102,7 @@ std::vector<std::string> FindColourFaults() {
         if (!bolt->connectedHole) {
             report("a bolt in no hole", position);
         }
-        if (!Workbench::CanTap(*bolt)) {
+        if (!Drive::CanTap(*bolt)) {
             report("a bolt that a finger cannot reach", position);
         }
         // Drawn without replacement from the holes' colours.
@@ -119,7 +119,7 @@ std::string SolveColourBoard(Workbench& bench, int seeds) {
     int mostMoves = 0;
     for (int seed = 0; seed < seeds; ++seed) {
         for (const float pause : {QuickPauseSeconds, SlowPauseSeconds}) {
-            const std::string moves = Isolated([&] {
+            const std::string moves = Drive::Isolated([&] {
                 Drive::Driver& game = bench.game;
                 Engine::Random() = Engine::RandomStream(seed + 1);
                 Game::GameController& level = Drive::RunningLevel();

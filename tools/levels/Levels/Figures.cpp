@@ -1,6 +1,7 @@
 #include "Levels/Figures.h"
 
 #include "Driver/Board.h"
+#include "Driver/Isolated.h"
 #include "Driver/OneLine.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Camera.h"
@@ -10,7 +11,6 @@
 #include "Game/GameModes/OneLine/OneLineLevelSpawner.h"
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Screens/Hud/GamePanel.h"
-#include "Levels/Isolated.h"
 #include "Levels/Players.h"
 #include "Levels/Workbench.h"
 
@@ -138,7 +138,7 @@ std::string Check(const std::string& file) {
         faults.emplace_back("no stroke draws every path");
     }
     for (const Platform::PixelSize screen : Screens) {
-        const std::string found = Isolated([&] {
+        const std::string found = Drive::Isolated([&] {
             FigureBench bench(file, screen);
             bench.game.Wait(RoundBannerSeconds);
             return fmt::format("{}", fmt::join(FindFaults(), "; "));
@@ -170,7 +170,7 @@ std::string Solve(const std::string& file) {
         Fail("cannot be written");
     }
     for (const float pause : PausesSeconds) {
-        Isolated([&] {
+        Drive::Isolated([&] {
             FigureBench bench(file, Screens[0]);
             Drive::OneLine::Solve(bench.game, pause);
             bench.game.Until(Workbench::IsWon, "the win");
@@ -275,7 +275,7 @@ bool Run(std::string_view command, const std::vector<std::string>& files, int ro
 }
 
 std::string Picture(const std::string& file, Platform::PixelSize screen, int top, int height) {
-    return Isolated([&] {
+    return Drive::Isolated([&] {
         FigureBench bench(file, screen);
         bench.game.Wait(RoundBannerSeconds);
         const Platform::Bitmap frame = Engine::Runtime::Current().Capture();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Driver/Player.h"
 #include "Engine/Core/Random.h"
 #include "Levels/Workbench.h"
 
@@ -26,14 +27,7 @@ int RoundedTimeLimit(int seconds);
 template <class Moves>
 using Attempt = std::function<Moves(int seed, float whim, int mostMoves)>;
 
-/// The option worth most once each `worth` is blurred by up to `whim`.
-template <class Option>
-Option Choose(std::vector<Option>& options, Engine::RandomStream& random, float whim) {
-    for (Option& option : options) {
-        option.worth += random.Value() * whim;
-    }
-    return std::ranges::max(options, {}, &Option::worth);
-}
+using Drive::Choose;
 
 /// The shortest moves that turn up in `tries` attempts, each with the next of `whims`, that `winsAtEveryPace` confirms.
 /// None when no attempt wins. The first attempt may take `mostMoves`, each later one fewer than the best so far.

@@ -2,6 +2,7 @@
 
 #include "Driver/Board.h"
 #include "Driver/Colours.h"
+#include "Driver/Isolated.h"
 #include "Engine/Core/Random.h"
 #include "Game/GameModes/ReradAro/ReradAroLevelMap.h"
 #include "Game/GameModes/ReradAro/Trays.h"
@@ -12,7 +13,6 @@
 #include "Game/Puzzle/Flow/GameController.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
 #include "Levels/Checks.h"
-#include "Levels/Isolated.h"
 #include "Levels/Players.h"
 #include "Levels/Workbench.h"
 
@@ -116,7 +116,7 @@ std::vector<Option> MovableBolts(const ReradAroLevelMap& map) {
     for (std::size_t index = 0; index < map.BoltsInFileOrder().size(); ++index) {
         const Ref<Bolt>& bolt = map.BoltsInFileOrder()[index];
         if (!bolt || !bolt->IsAttached() || !bolt->canSelect || bolt->connectedBlocks.empty() ||
-            ReradAroLevelMap::IsStuck(*bolt) || !Workbench::CanTap(*bolt)) {
+            ReradAroLevelMap::IsStuck(*bolt) || !Drive::CanTap(*bolt)) {
             continue;
         }
         const bool fits = tray && tray->FindAvailableHole(*bolt);
@@ -155,7 +155,7 @@ std::optional<Taps> Play(TrayBench& bench, Engine::RandomStream random, float wh
 
 /// `Play` from the start, leaving the bench as it is. No taps means no win.
 Taps Try(TrayBench& bench, int seed, float whim, int mostTaps) {
-    const std::string text = Isolated([&] {
+    const std::string text = Drive::Isolated([&] {
         const std::optional<Taps> taps = Play(bench, Engine::RandomStream(seed), whim, mostTaps);
         return taps ? fmt::format("won {}", fmt::join(*taps, " ")) : std::string();
     });

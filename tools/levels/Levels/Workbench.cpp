@@ -1,7 +1,7 @@
 #include "Levels/Workbench.h"
 
-#include "Engine/UI/Input.h"
 #include "Game/DataManagement/PlayerDataService.h"
+#include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
 #include "Game/Frameworks/SceneLoader/SceneKey.h"
 #include "Game/Puzzle/Flow/Controller.h"
@@ -11,6 +11,7 @@
 #include "Game/Puzzle/Flow/TemplateLevelSpawner.h"
 #include "Levels/ColourBoards.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -22,6 +23,17 @@ class NoStorage final : public Platform::PreferenceStorage {
 public:
     std::map<std::string, Platform::PreferenceValue> ReadAll() override { return {}; }
     void Write(const std::vector<Change>&, bool) override {}
+};
+
+/// Whether the bus has carried a key while this lived.
+class Sighting final : public Engine::Lifetime {
+public:
+    explicit Sighting(EventKey key) {
+        Messenger::onBroadcast.Add(this, [this, key](EventKey sent) { seen = seen || sent == key; });
+    }
+    ~Sighting() override { EndLife(); }
+
+    bool seen = false;
 };
 
 std::filesystem::path ScratchFolder() {
@@ -63,7 +75,12 @@ void Workbench::StartHostLevel(Drive::Driver& game, Game::EGameMode mode,
     session.Level = session.CurrentLevel = HostLevel;
     lend(Game::Rounds::Room(session, 0).map);
     Controller::StartLevel(mode, session).Forget();
-    game.UntilEvent("OnGameStart");
+    // A board that cannot be built sends the game home, with the reason in its list of errors.
+    const Sighting start(EventKey::OnGameStart);
+    game.Until([&] { return start.seen || Controller::Instance->lastLevelFailed; }, "the round to start");
+    if (Controller::Instance->lastLevelFailed) {
+        Fail("{}", fmt::join(game.TakeErrors(), "; "));
+    }
     Controller::Instance->gameController->LevelTimer()->Time = EndlessSeconds;
 }
 
@@ -83,11 +100,6 @@ void Workbench::GoHome(Drive::Driver& game) {
 
 bool Workbench::IsWon() {
     return Drive::RunningLevel().isFinished && !Drive::RunningLevel().isLost;
-}
-
-bool Workbench::CanTap(const Component& piece) {
-    const Engine::TapArea* area = Engine::Input::TapAreaAt(piece.Root().Position());
-    return area && &area->Root() == &piece.Root();
 }
 
 }  // namespace Levels

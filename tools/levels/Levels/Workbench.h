@@ -30,8 +30,6 @@ public:
                                const std::map<Game::EGameMode, int>& progress,
                                const std::function<void(const std::string& room)>& lend);
 
-    /// Whether a finger there would reach that piece.
-    static bool CanTap(const Component& piece);
     static bool IsWon();
 
     Drive::Driver game;

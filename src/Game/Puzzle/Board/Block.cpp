@@ -76,6 +76,7 @@ Engine::HingeJoint& Block::AddHole(Vec2 position) {
     joint.anchor = Root().WorldMatrix().Inverse() * position;
     joint.connectedAnchor = position;
     joint.friction = Config::HingeFriction;
+    joint.tip = Config::TipSpeed;
     return joint;
 }
 

@@ -71,7 +71,11 @@ void BoardMap::AddObjects(const std::vector<ObjectData>& objects, Object& parent
         // Collectables take no settings.
         if (auto* special = object.Get<SpecialObject>()) {
             special->levelMap = this;
-            special->ApplyProperties(data.properties);
+            try {
+                special->ApplyProperties(data.properties);
+            } catch (const std::exception& failure) {
+                Fail("{}: {}", data.objectName, failure.what());
+            }
         }
     }
 }

@@ -21,8 +21,10 @@ inline constexpr float Gravity = 16;
 inline constexpr float BlockMass = 0.5f;
 inline constexpr float LinearDamping = 0.15f;
 inline constexpr float AngularDamping = 4;
-/// Low enough that a hanging bar ends up lined up with the hole below its bolt.
+/// Low enough that a hanging bar ends up lined up with the hole below its bolt. It holds nothing above its bolt.
 inline constexpr float HingeFriction = 0.015f;
+/// Degrees a second: how a block left on one bolt, balanced straight above it, starts to fall to one side.
+inline constexpr float TipSpeed = 30;
 inline constexpr float SurfaceFriction = 0.05f;
 inline constexpr float Bounciness = 0.15f;
 /// From the start of a round until its blocks can move.

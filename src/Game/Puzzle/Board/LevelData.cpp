@@ -26,6 +26,9 @@ std::string PropertyData::Get(std::string_view key, std::string defaultValue) co
 }
 
 int PropertyData::GetInt(std::string_view key) const {
+    if (!Contains(key)) {
+        Fail("it needs the property '{}'", key);
+    }
     const std::string text = Get(key, "");
     const std::optional<int> number = ParseInt(text);
     if (!number) {

@@ -176,6 +176,16 @@ TEST_F(Pieces, ABadShapeOrLevelIsAnErrorThatNamesItsFile) {
         {R"({"blocks": [{"layer": 0, "shape": "Dot", "at": [0, 0]}], "objects": [{"type": "BlockRope", "at": [0, 0]}]})",
          "ConnectedObjects"},
         {R"({"holes": {"a": [0, 0]}, "blocks": []})", "there is no block"},
+        {R"({"blocks": [{"layer": 0, "shape": "Dot", "at": [0, 0], "objects": [{"type": "MoveBomb", "at": [0, 0]}]}]})",
+         "MoveBomb: it needs the property 'Move'"},
+        {R"({"blocks": [{"layer": 0, "shape": "Dot", "at": [0, 0]}], "objects": [{"type": "IceBlock", "at": [0, 0]}]})",
+         "IceBlock: it needs the property 'Durable'"},
+        {R"({"blocks": [{"layer": 0, "shape": "Dot", "at": [0, 0], "name": "x"}], "objects": [{"type": "BlockRope",
+            "at": [0, 0], "ConnectedObjects": {"strings": ["x", "z"]}, "Hooks": {"vectors": [{"x": 0, "y": 0}, {"x": 1, "y": 0}]}}]})",
+         "BlockRope: a rope is tied to the unknown block \"z\""},
+        {R"({"blocks": [{"layer": 0, "shape": "Dot", "at": [0, 0], "name": "x"}], "objects": [{"type": "BlockRope",
+            "at": [0, 0], "ConnectedObjects": {"strings": ["x", "x"]}, "Hooks": {"vectors": [{"x": 0, "y": 0}]}}]})",
+         "BlockRope: a rope's \"Hooks\" needs two \"vectors\""},
     };
     for (int index = 0; const auto& [json, message] : cases) {
         const std::string name = fmt::format("Bad{}", index++);

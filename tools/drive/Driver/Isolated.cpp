@@ -1,4 +1,4 @@
-#include "Levels/Isolated.h"
+#include "Driver/Isolated.h"
 
 #include "Engine/Assets/Files.h"
 #include "Engine/Core/Log.h"
@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace Levels {
+namespace Drive {
 
 std::string Isolated(const std::function<std::string()>& work) {
     std::array<int, 2> channel{};
@@ -41,4 +41,4 @@ std::string Isolated(const std::function<std::string()>& work) {
     return answer;
 }
 
-}  // namespace Levels
+}  // namespace Drive
