@@ -23,22 +23,18 @@ struct Part {
     Engine::Rect box;
 };
 
-Engine::Rect BoxAround(std::initializer_list<Vec2> ends) {
-    Engine::Rect box{*ends.begin(), *ends.begin()};
-    for (const Vec2 point : ends) {
-        box = {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
-               {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+/// A little larger than the points reach, so that what touches them counts as within.
+Engine::Rect BoxAround(std::span<const Vec2> points) {
+    Vec2 low = points.front(), high = points.front();
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
-    return {box.min - Vec2::All(Together), box.max + Vec2::All(Together)};
+    return {low - Vec2::All(Together), high + Vec2::All(Together)};
 }
 
 Part PartOf(Path corners) {
-    Engine::Rect box = BoxAround({corners.front()});
-    for (const Vec2 corner : corners) {
-        const Engine::Rect around = BoxAround({corner});
-        box = {{std::min(box.min.x, around.min.x), std::min(box.min.y, around.min.y)},
-               {std::max(box.max.x, around.max.x), std::max(box.max.y, around.max.y)}};
-    }
+    const Engine::Rect box = BoxAround(corners);
     return {std::move(corners), box};
 }
 
@@ -197,7 +193,8 @@ std::vector<std::vector<Vec2>> EdgeOf(const Engine::Shape& shape) {
     for (std::size_t own = 0; own < parts.size(); ++own) {
         for (std::size_t index = 0; index < parts[own].corners.size(); ++index) {
             const Side side = SideOf(parts[own].corners, index);
-            const Engine::Rect reach = BoxAround({side.from, side.to});
+            const std::array ends{side.from, side.to};
+            const Engine::Rect reach = BoxAround(ends);
             std::vector<float> cuts{0, 1};
             for (std::size_t other = 0; other < parts.size(); ++other) {
                 if (other != own && Overlap(reach, parts[other].box)) {
