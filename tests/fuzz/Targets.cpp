@@ -322,6 +322,16 @@ void Markup(const std::string& bytes) {
     label.SetRichText(bytes);
     label.Overflows();
     label.Text();
+    // A name from outside on one line of a row: cut short, it always fits, unless not even the ellipsis does.
+    static Engine::Label& name = []() -> Engine::Label& {
+        auto& line = Scenes::Active().AddChild("Name").Sized({400, 60}).Add<Engine::Label>();
+        line.wraps = false;
+        return line;
+    }();
+    name.SetTextCut(bytes);
+    if (name.Overflows() && name.Text() != "\u2026") {
+        Fail("a cut name overflows: {}", name.Text());
+    }
 }
 
 }  // namespace

@@ -22,6 +22,29 @@ void Label::SetText(std::string_view plain) {
     arrangement.reset();
 }
 
+void Label::SetTextCut(std::string_view plain) {
+    SetText(plain);
+    if (!Overflows()) {
+        return;
+    }
+    const std::u32string whole = DecodeUtf8(plain);
+    const auto setKept = [&](std::size_t kept) {
+        std::u32string shown = whole.substr(0, kept);
+        while (!shown.empty() && shown.back() == U' ') {
+            shown.pop_back();
+        }
+        SetText(EncodeUtf8(shown + U'\u2026'));
+        return !Overflows();
+    };
+    // Fewer characters never take more room, so the most that fit can be found by halves.
+    std::size_t fits = 0;
+    for (std::size_t fails = whole.size(); fails - fits > 1;) {
+        const std::size_t middle = (fits + fails) / 2;
+        (setKept(middle) ? fits : fails) = middle;
+    }
+    setKept(fits);
+}
+
 void Label::SetRichText(std::string_view markup) {
     symbols = ParseMarkup(markup);
     arrangement.reset();
@@ -62,7 +85,7 @@ std::vector<Label::Line> Label::Wrap(float widthInFontSizes) const {
         }
         line.end = index + 1;
         line.width += AdvanceOf(symbols[index]);
-        if (line.width > widthInFontSizes && upToSpace) {
+        if (line.width > widthInFontSizes && upToSpace && wraps) {
             lines.push_back(*upToSpace);
             line = {upToSpace->end + 1, line.end, line.width - upToSpace->width - Font::Advance(' ')};
             upToSpace.reset();

@@ -14,9 +14,13 @@ public:
     float minFontSize = 34;
     std::optional<Color> outline;
     Align align = Align::Centre;
+    bool wraps = true;  ///< Otherwise it keeps to one line, breaking only where the text does.
 
     /// Shown exactly as it stands: the only form for text that comes from outside.
     void SetText(std::string_view plain);
+    /// The same, but cut short to end in an ellipsis where it would not fit its box even at the smallest size. The
+    /// box must have its size already.
+    void SetTextCut(std::string_view plain);
     /// See `ParseMarkup`.
     void SetRichText(std::string_view markup);
     /// What the player reads, without tags and pictures.

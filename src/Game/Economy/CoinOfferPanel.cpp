@@ -13,7 +13,7 @@ using DataManagement::EResource;
 
 void CoinOfferPanel::OpenOfferOrShop() {
     if (PlayerSave().progressData.TotalPurchase() > 0) {
-        ShopPanel::OpenWithNotice("Not enough Coin").Forget();
+        ShopPanel::OpenWithNotice(EResource::Coin).Forget();
         return;
     }
     UI::PanelManager::Open<CoinOfferPanel>(UI::Key::CoinOfferPanel,

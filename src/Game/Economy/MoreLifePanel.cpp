@@ -35,7 +35,7 @@ void MoreLifePanel::SetUp() {
     valueText->SetText(fmt::format("+{}", rewards.front().value));
     const auto onPurchased = [this](EResource) { PayOut().Forget(); };
     payments->Add(EResource::Ticket, TicketPrice, onPurchased,
-                  [](EResource) { ShopPanel::OpenWithNotice("Not enough Ticket").Forget(); });
+                  [](EResource) { ShopPanel::OpenWithNotice(EResource::Ticket).Forget(); });
     payments->Add(EResource::AdToken, 1, onPurchased);
     Show();
 }

@@ -11,9 +11,12 @@ void ShopPanel::OpenAt(int tabIndex) {
     UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel, tabIndex).Forget();
 }
 
-Task<Ref<ShopPanel>> ShopPanel::OpenWithNotice(std::string notice) {
-    const auto shop = co_await UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel);
-    QuickNoticePopUp::Open(std::move(notice));
+Task<Ref<ShopPanel>> ShopPanel::OpenWithNotice(DataManagement::EResource missing) {
+    using DataManagement::EResource;
+    const auto shop = co_await UI::PanelManager::Open<ShopPanel>(UI::Key::ShopPanel, TabFor(missing));
+    QuickNoticePopUp::Open(missing == EResource::Coin  ? "Not enough Coin"
+                           : missing == EResource::Gem ? "Not enough gem"
+                                                       : "Not enough Ticket");
     co_return shop;
 }
 

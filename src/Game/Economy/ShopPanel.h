@@ -10,12 +10,13 @@ public:
 
     static void Open() { OpenAt(CoinsTab); }
     static void OpenAt(int tabIndex);
-    /// Where that resource is sold.
-    static void OpenFor(DataManagement::EResource resource) {
-        OpenAt(resource == DataManagement::EResource::Coin ? CoinsTab : ItemsTab);
+    /// The tab that sells that resource: coins on their own, and tickets beside the rest, gems turning into tickets.
+    static int TabFor(DataManagement::EResource resource) {
+        return resource == DataManagement::EResource::Coin ? CoinsTab : ItemsTab;
     }
-    /// Opens the shop and says why: "Not enough Ticket".
-    static Task<Ref<ShopPanel>> OpenWithNotice(std::string notice);
+    static void OpenFor(DataManagement::EResource resource) { OpenAt(TabFor(resource)); }
+    /// Opens the shop on the tab that sells the coins, gems or tickets that the player lacks, and says so.
+    static Task<Ref<ShopPanel>> OpenWithNotice(DataManagement::EResource missing);
 
     void SetUp(int tabIndex = 0);
     void Layout();

@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Database/ItemTable.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -60,6 +61,32 @@ TEST(LuckySpin, EachMarkGivesOneSpinThatPaysTheSlotUnderThePointer) {
         game.Tap("LuckySpin");
         game.Until([&] { return game.Shows("Complete 3 more levels to spin"); }, "the notice");
     });
+}
+
+/// The win screen's bar rolls its number up from 0: the last mark given, when above 0, rolls in once more with its
+/// tick as the bar sets off, and then each level won since.
+TEST(LuckySpin, TheWinScreensBarRollsInTheLastMarkAgainAndEachLevelSince) {
+    const struct {
+        int nextMark;
+        int wonLevel;
+        int ticks;
+    } rows[] = {{1, 7, 3}, {0, 3, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.wonLevel);
+        Phone().Run([&](Driver& game) {
+            StartAtLevel(game, row.wonLevel);
+            SetConfig("LuckyWheel_LevelMark", "5,10,20");
+            PlayerSave().propertyData.SetInt("LuckyWheelLevel", row.nextMark);
+            int ticks = 0;
+            Engine::AudioSource::onPlayed.Add(
+                [&](const Engine::AudioClip& clip, float) { ticks += clip.Name() == "lucky_tick"; });
+            game.Tap("Play");
+            WinLevel(game);
+            game.UntilScreen("EndGamePanel");
+            game.Wait(3);
+            EXPECT_EQ(ticks, row.ticks);
+        });
+    }
 }
 
 TEST(LuckySpin, OnceEveryMarkIsHandedOutTheButtonDoesNothing) {

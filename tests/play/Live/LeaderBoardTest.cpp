@@ -1,6 +1,7 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
+#include "Platform/Host.h"
 #include "Platform/StandIns/StandIns.h"
 #include "support/Loopback.h"
 #include "support/Phone.h"
@@ -35,8 +36,57 @@ void UseServer(const Phone& phone, const std::string& url) {
         Json{{"LeaderBoardWriteAddress", url + "lb/secret"}, {"LeaderBoardReadAddress", url + "lb/open"}}.dump());
 }
 
+/// A long name of one word and one of many words, each of 400 characters.
+const std::string LongNames[] = {std::string(400, 'W'), [] {
+                                     std::string words;
+                                     while (words.size() < 400) {
+                                         words += "Bolt Turner ";
+                                     }
+                                     return words.substr(0, 400);
+                                 }()};
+
+/// The local board of 3,000 entries, led by the two long names with six-figure scores.
+void CrowdTheBoard() {
+    Json entries = Json::array();
+    for (int place = 1; place <= 3000; ++place) {
+        const std::string name = place <= 2 ? LongNames[place - 1] : fmt::format("Player{}", place);
+        entries.push_back({{"name", fmt::format("id{}", place)},
+                           {"score", std::to_string(place <= 2 ? 200000 : 3000 - place)},
+                           {"text", name},
+                           {"date", ""}});
+    }
+    std::filesystem::create_directories(Platform::ThisDevice().dataFolder / "outside");
+    std::ofstream(Platform::ThisDevice().dataFolder / "outside/leaderboard.json") << Json{{"entry", entries}}.dump();
+}
+
 const ScreenCases Cases{{"PlayerNameEditPanel", AskForRank},
-                        {"RankPanel", [](Drive::Driver& game) { OpenRankAs(game, "WWWWWWWWWWWWWW"); }}};
+                        {"RankPanel", [](Drive::Driver& game) { OpenRankAs(game, "WWWWWWWWWWWWWW"); }},
+                        {"RankPanel_Crowded", [](Drive::Driver& game) {
+                             CrowdTheBoard();
+                             OpenRankAs(game, "WWWWWWWWWWWWWW");
+                         }}};
+
+TEST(LeaderBoard, ALongNameEndsInAnEllipsisAndAWideScoreStaysInItsBox) {
+    Phone().Run([](Drive::Driver& game) {
+        CrowdTheBoard();
+        OpenRankAs(game, "WWWWWWWWWWWWWW");
+        // 2,969 entries score more than the player's 30, and one as much, which was there first.
+        game.Until([&] { return game.Shows("2971. WWW"); }, "the player's row");
+        int cut = 0;
+        for (const Drive::SeenText& seen : game.Texts()) {
+            EXPECT_FALSE(seen.overflows) << seen.text;
+            if (seen.text.starts_with("1. W") || seen.text.starts_with("2. Bolt")) {
+                EXPECT_THAT(seen.text, testing::EndsWith("\u2026"));
+                EXPECT_LT(seen.text.size(), 100u);
+                ++cut;
+            }
+            if (seen.text == "200000") {
+                ++cut;
+            }
+        }
+        EXPECT_EQ(cut, 4);
+    });
+}
 
 TEST(LeaderBoard, WithoutAddressesTheLocalBoardPlacesThePlayer) {
     Phone().Run([](Drive::Driver& game) {

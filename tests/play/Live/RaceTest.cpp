@@ -91,6 +91,25 @@ TEST(Race, RunsFromTheWinThatEarnsItToItsPrize) {
     });
 }
 
+TEST(Race, TheHomeButtonTellsHowTheRaceStandsASecondAfterItComesUp) {
+    Phone().Run([](Driver& game) {
+        EnterLevel(game, 18);
+        PlayerSave().userData.SetUserName("Ann");
+        Race().CreateRace(0, RaceSeconds);
+        WinLevel(game);
+        game.UntilScreen("SmartRaceStartPanel");
+        game.Back();
+        game.UntilScreenGone("SmartRaceStartPanel");
+        LeaveEndScreen(game, "Home");
+        game.UntilScreen("HomePanel");
+        // The home screen has come in, and its buttons have been there for less than a second.
+        game.Wait(0.4f);
+        EXPECT_FALSE(game.Shows("Join"));
+        game.Wait(0.6f);
+        EXPECT_TRUE(game.Shows("Join"));
+    });
+}
+
 TEST(Race, OutlastsMidnightsAndKillsAndPaysOnce) {
     Phone phone;
     phone.options.now = "2026-12-26T23:50:00";

@@ -13,11 +13,15 @@
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Hud/ActionButton.h"
 #include "Game/Screens/Hud/GamePanel.h"
+#include "Platform/Host.h"
+#include "support/Content.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Play.h"
 #include "support/Player.h"
 #include "support/Screens.h"
+
+#include <fstream>
 
 namespace {
 using DataManagement::EResource;
@@ -252,6 +256,44 @@ TEST(Booster, AnEmptyPurseLeadsABuyerToTheShopWithANotice) {
         EXPECT_THAT(game.Screens(),
                     testing::ElementsAre("GamePanel", "Replay_BoosterPanel", "ShopPanel", "QuickNoticePopUp"));
     });
+}
+
+/// Skip Level for a buyer who holds one of each and lacks one resource: the shop opens on the tab that sells it.
+TEST(Booster, AShortfallOpensTheShopWhereTheMissingResourceIsSold) {
+    const struct {
+        EResource missing;
+        std::string_view notice;
+        std::string_view section;
+    } shortfalls[] = {
+        {EResource::Ticket, "Not enough Ticket", "Tickets"},
+        {EResource::Gem, "Not enough gem", "Tickets"},
+        {EResource::Coin, "Not enough Coin", "Coin Packs"},
+    };
+    for (const auto& shortfall : shortfalls) {
+        SCOPED_TRACE(EnumName(shortfall.missing));
+        Phone phone;
+        phone.Run([&](Driver& game) {
+            std::ifstream file(Platform::ThisDevice().assetFolder / "tables/Booster.table");
+            std::string table(std::istreambuf_iterator<char>(file), {});
+            const std::string skip = "Coin,500;Ticket,2;Ad,1";
+            ASSERT_NE(table.find(skip), std::string::npos);
+            ReplaceTables(phone.folder,
+                          {{"Booster", table.replace(table.find(skip), skip.size(), "Coin,500;Gem,2;Ticket,2;Ad,1")}});
+            EnterLevel(game, 4);
+            PlayerSave().progressData.PurchasedProducts.assign(1, "sample.coins1");
+            for (const EResource resource : {EResource::Coin, EResource::Gem, EResource::Ticket}) {
+                SetBalance(resource, 1);
+            }
+            SetBalance(EResource::SkipLevelToken, 0);
+            game.Tap("SkipLevel");
+            game.Tap(EnumName(shortfall.missing));
+            game.UntilScreen("ShopPanel");
+            game.Wait(0.5f);
+            EXPECT_TRUE(game.Shows(shortfall.notice));
+            EXPECT_TRUE(game.Shows(shortfall.section));
+            ShootIfAsked(game, fmt::format("ShopFor{}", EnumName(shortfall.missing)));
+        });
+    }
 }
 
 TEST(Booster, UndoNeedsAMoveAndBringsBackACollectedBlock) {

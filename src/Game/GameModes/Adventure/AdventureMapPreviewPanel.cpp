@@ -99,7 +99,7 @@ void AdventureMapPreviewPanel::OnFailed(EResource resource) {
     if (resource == EResource::Coin) {
         CoinOfferPanel::OpenOfferOrShop();
     } else if (resource == EResource::Gem || resource == EResource::Ticket) {
-        ShopPanel::OpenWithNotice(resource == EResource::Gem ? "Not enough gem" : "Not enough Ticket").Forget();
+        ShopPanel::OpenWithNotice(resource).Forget();
     }
 }
 

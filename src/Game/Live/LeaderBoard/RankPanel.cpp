@@ -17,6 +17,8 @@ constexpr float PublicationSettlesInSeconds = 1;
 // What a server sends is cut to what the screen can show.
 constexpr std::size_t MostRows = 100;
 constexpr std::size_t LongestScore = 6;
+/// Far more than a row can show, so that any name that is cut ends in an ellipsis.
+constexpr std::size_t LongestName = 100;
 
 /// What the board was last told of the player, so that each new score or name is told once.
 constexpr auto PublishedEntryKey = "LeaderBoardPublished";
@@ -41,15 +43,18 @@ void LeaderBoardPlayerRow::Layout(bool isOwn) {
     Root().Sized(RowSize).SetActive(false);
     (isOwn ? Look::Plate(Root(), RowSize, Look::Tone::Green) : Look::ListRow(Root(), RowSize)).Stretch();
     const Look::Text style = isOwn ? Look::Text::Body : Look::Text::CardBody;
+    // From the left: the medal, the place and name, and the score, right-aligned against the star at the right.
     medal = Look::Icon(Root(), {}, 84).At(Anchor::Left, {64, 6});
-    text = Look::LeftLabel(Root(), "", style, {440, 90}).At(Anchor::Left, {340, 6});
-    scoreText = Look::Label(Root(), "", style, {120, 70}).At(Anchor::Right, {-130, 6});
+    text = Look::LeftLabel(Root(), "", style, {410, 90}).At(Anchor::Left, {325, 6});
+    text->wraps = false;
+    scoreText = Look::Label(Root(), "", style, {130, 70}).At(Anchor::Right, {-155, 6});
+    scoreText->align = Engine::Label::Align::Right;
     Look::Icon(Root(), "icons/star", 52).At(Anchor::Right, {-48, 8});
 }
 
 void LeaderBoardPlayerRow::Fill(int rank, std::string_view player, std::string_view score) {
-    text->SetText(fmt::format("{0}. {1}", rank, OneLine(player, PlayerNameEditPanel::LongestName)));
-    scoreText->SetText(OneLine(score, LongestScore));
+    text->SetTextCut(fmt::format("{0}. {1}", rank, OneLine(player, LongestName)));
+    scoreText->SetTextCut(OneLine(score, LongestScore));
     medal->sprite = rank >= 1 && rank <= 3 ? fmt::format("emoji/medal{}", rank) : "kit/knob";
     Root().SetActive(true);
 }

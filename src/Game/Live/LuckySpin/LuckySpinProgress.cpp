@@ -100,7 +100,8 @@ void LuckySpinProgress::SetUp(const LuckyWheelMark& mark) {
 
 Task<> LuckySpinProgress::SetProgress(LuckyWheelMark mark, CancellationToken token) {
     co_await Delay(FillDelaySeconds, WhileEnabled());
-    int last = mark.previous;
+    // The roll counts from 0, so that a mark above 0 rolls in again, with its pop and tick, as the bar sets off.
+    int last = 0;
     const auto fill = [&](float share) {
         if (token.IsCancelled()) {
             throw Engine::Cancelled{};

@@ -1,6 +1,5 @@
 #include "Game/Live/Race/RaceTrack.h"
 
-#include "Engine/Graphics/Font.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Frameworks/Pool/PoolHandler.h"
@@ -16,14 +15,6 @@ Sprite FlagOf(std::string country) {
                            [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
     const std::string flag = "flags/" + country;
     return Sprite::Exists(flag) ? flag : "flags/unknown";
-}
-
-void ShowAsMuchAsFits(Engine::Label& label, std::string_view text) {
-    label.SetText(text);
-    for (std::u32string kept = Engine::DecodeUtf8(text); label.Overflows() && !kept.empty();) {
-        kept.pop_back();
-        label.SetText(Engine::EncodeUtf8(kept) + "...");
-    }
 }
 
 }  // namespace
@@ -44,7 +35,7 @@ void SmartRaceRacerSlot::SetUp(const DataManagement::RaceUser& racer) {
     carImg->sprite = Look::Toned("race/car", racer.mainPlayer ? Look::Tone::Orange : Look::Tone::Blue);
     flagImg->sprite = FlagOf(racer.country);
     racerNameText->color = racer.mainPlayer ? Look::Colors::Gold : Look::Colors::White;
-    ShowAsMuchAsFits(*racerNameText, racer.mainPlayer && racer.userName.empty() ? "You" : racer.userName);
+    racerNameText->SetTextCut(racer.mainPlayer && racer.userName.empty() ? "You" : racer.userName);
     SetProgress();
     Root().anchoredPosition = destination;
     Root().SetActive(true);

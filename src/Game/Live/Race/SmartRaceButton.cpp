@@ -20,6 +20,8 @@ using Look::Tone;
 using State = UI::StateHandler::StatusState;
 
 namespace {
+/// After the button is enabled, as the screen around it settles.
+constexpr float SetUpAfterSeconds = 1;
 
 State StateOf(const DataManagement::RaceData& race) {
     switch (race.GetState()) {
@@ -74,6 +76,11 @@ void SmartRaceButton::OnEnable() {
     Messenger::AddListener<EventKey::OnRaceJoined>(this, &SmartRaceButton::SetUp);
     Messenger::AddListener<EventKey::OnRaceEnded>(this, &SmartRaceButton::SetUp);
     Messenger::AddListener<EventKey::OnClaimRaceReward>(this, &SmartRaceButton::SetUp);
+    SetUpSoon().Forget();
+}
+
+Task<> SmartRaceButton::SetUpSoon() {
+    co_await Delay(SetUpAfterSeconds, WhileEnabled());
     SetUp();
 }
 
@@ -82,7 +89,13 @@ void SmartRaceButton::OnDisable() {
 }
 
 void SmartRaceButton::SetUp() {
-    const State state = StateOf(PlayerSave().raceData);
+    const DataManagement::RaceData& race = PlayerSave().raceData;
+    const std::pair now{race.GetState(), race.IsLastRaceDone};
+    if (now == shown) {
+        return;
+    }
+    shown = now;
+    const State state = StateOf(race);
     tags->SetState(state);
     if (state == State::Lock && deactiveWhenRaceLock) {
         Root().SetActive(false);

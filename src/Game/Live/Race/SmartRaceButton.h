@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/DataManagement/RaceData.h"
 #include "Game/Screens/Common/ObjectActiveHandler.h"
 #include "Game/Screens/Home/GameFunctionButton.h"
 
@@ -22,6 +23,7 @@ public:
     static void AddToWinCard(Object& card);
 
     void Layout(const Look::ButtonWidget& widget);
+    /// Shows how the race stands, unless the button shows that already.
     void SetUp();
 
     void OnEnable() override;
@@ -32,5 +34,9 @@ private:
     void OnSelected() override;
     void AddTags(Object& button, Vec2 anchor, Vec2 offset);
 
+    Task<> SetUpSoon();
+
     Ref<ObjectStateHandler> tags;
+    /// The race's state and whether its last race is done, as the tags show them.
+    std::pair<DataManagement::ERaceState, bool> shown{DataManagement::ERaceState::None, false};
 };

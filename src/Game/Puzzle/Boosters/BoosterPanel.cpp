@@ -28,10 +28,8 @@ void OnFailed(EResource resourceType) {
     }
     if (resourceType == EResource::Coin) {
         CoinOfferPanel::OpenOfferOrShop();
-    } else if (resourceType == EResource::Ticket) {
-        ShopPanel::OpenWithNotice("Not enough Ticket").Forget();
-    } else if (resourceType == EResource::Gem) {
-        ShopPanel::OpenWithNotice("Not enough gem").Forget();
+    } else if (resourceType == EResource::Ticket || resourceType == EResource::Gem) {
+        ShopPanel::OpenWithNotice(resourceType).Forget();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Puzzle/Effects/SpriteOutline.h"
 
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Puzzle/Effects/ShapeEdge.h"
 
 #include <cmath>
 
@@ -44,11 +45,11 @@ std::vector<std::vector<Vec2>> SpriteOutline::Points() const {
         return paths;
     }
     const Engine::Affine toHere = Root().WorldMatrix().Inverse() * collider->Root().WorldMatrix();
-    for (const Engine::Polygon& polygon : collider->shape.outlines) {
-        std::vector<Vec2>& path = paths.emplace_back();
-        for (const Vec2 point : polygon.points) {
-            path.push_back(toHere * point);
+    for (std::vector<Vec2>& path : EdgeOf(collider->shape)) {
+        for (Vec2& point : path) {
+            point = toHere * point;
         }
+        paths.push_back(std::move(path));
     }
     return paths;
 }

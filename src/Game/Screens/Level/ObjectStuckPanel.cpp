@@ -14,7 +14,7 @@ using DataManagement::EResource;
 
 void OnFailed(EResource resourceType) {
     if (resourceType == EResource::Ticket || resourceType == EResource::Coin) {
-        ShopPanel::OpenWithNotice(resourceType == EResource::Coin ? "Not enough Coin" : "Not enough Ticket").Forget();
+        ShopPanel::OpenWithNotice(resourceType).Forget();
     }
 }
 

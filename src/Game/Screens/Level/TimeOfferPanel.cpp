@@ -58,7 +58,7 @@ Task<> TimeOfferPanel::RunTimer(int timer) {
 
 Task<> TimeOfferPanel::OnFailed(EResource resource) {
     if (resource == EResource::Ticket) {
-        const auto shop = co_await ShopPanel::OpenWithNotice("Not enough Ticket");
+        const auto shop = co_await ShopPanel::OpenWithNotice(EResource::Ticket);
         co_await shop->WaitForClose();
     }
     isTimerActivated = true;

@@ -1,5 +1,8 @@
+#include "Engine/Assets/Files.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Puzzle/Board/BlockShape.h"
 #include "Game/Puzzle/Effects/PaintingCutter.h"
+#include "Game/Puzzle/Effects/ShapeEdge.h"
 #include "Game/Puzzle/Effects/SpriteOutline.h"
 #include "support/Stage.h"
 
@@ -57,14 +60,14 @@ TEST_F(Outline, ASecondPassDropsWhatOnlyTheFirstPassMadeStraight) {
     EXPECT_THAT(simplifier.Simplify(outline, 1), ElementsAre(outline[0], corner, outline[4], outline[5]));
 }
 
-TEST_F(Outline, NeedsARunningPolygonColliderAndGoesWhenDisabled) {
+TEST_F(Outline, NeedsARunningColliderAndGoesWhenDisabled) {
     const auto outlined = [&](const std::function<void(Object&)>& build) {
         Object& object = NewObject();
         build(object);
         object.Add<SpriteOutline>();
         return LinesOf(object).size();
     };
-    EXPECT_EQ(outlined([](Object& object) { object.Add<Collider>(Engine::Circle{1, {}}, AnyLayer); }), 0u);
+    EXPECT_EQ(outlined([](Object& object) { object.Add<Collider>(Engine::Circle{1, {}}, AnyLayer); }), 1u);
     EXPECT_EQ(outlined([](Object& object) { object.Add<Collider>(Polygon::Box({1, 1}), AnyLayer).SetEnabled(false); }),
               0u);
     EXPECT_EQ(outlined([](Object& object) {
@@ -81,6 +84,46 @@ TEST_F(Outline, NeedsARunningPolygonColliderAndGoesWhenDisabled) {
     EXPECT_THAT(LinesOf(object), IsEmpty());
     outline.SetEnabled(true);
     EXPECT_EQ(LinesOf(object).size(), 1u);
+}
+
+/// Every side of the traced edge has the shape on its left and nothing on its right, and the paths enclose what the
+/// shape covers: so no side runs inside the shape, and none of its parts is left out.
+TEST_F(Outline, TracesEachBlockAroundItsEdgeAndNothingInside) {
+    constexpr float Probe = 0.01f;
+    constexpr float Sample = 0.02f;
+    for (const BlockShape& shape :
+         BlockShape::ParseAll(Engine::ReadJson(Engine::AssetPath("art/blocks/blocks.json")))) {
+        if (shape.extraLength > Sample) {
+            continue;
+        }
+        SCOPED_TRACE(shape.name);
+        const Engine::Shape& covered = shape.collider;
+        float tracedArea = 0;
+        Engine::Rect box{shape.pictureCentre, shape.pictureCentre};
+        for (const std::vector<Vec2>& path : EdgeOf(covered)) {
+            for (std::size_t index = 0; index < path.size(); ++index) {
+                const Vec2 from = path[index], to = path[(index + 1) % path.size()];
+                tracedArea += Engine::Cross(from, to) / 2;
+                box = {{std::min(box.min.x, from.x), std::min(box.min.y, from.y)},
+                       {std::max(box.max.x, from.x), std::max(box.max.y, from.y)}};
+                if (Engine::Distance(from, to) < 2 * Probe) {
+                    continue;
+                }
+                const Vec2 middle = Engine::Lerp(from, to, 0.5f), left = (to - from).Normalized().Rotated(90) * Probe;
+                ASSERT_EQ(covered.DistanceTo(middle + left), 0)
+                    << "nothing on the left of " << middle.x << ", " << middle.y;
+                ASSERT_GT(covered.DistanceTo(middle - left), 0)
+                    << "the shape on the right of " << middle.x << ", " << middle.y;
+            }
+        }
+        float sampledArea = 0;
+        for (float y = box.min.y; y < box.max.y; y += Sample) {
+            for (float x = box.min.x; x < box.max.x; x += Sample) {
+                sampledArea += covered.DistanceTo({x + Sample / 2, y + Sample / 2}) == 0 ? Sample * Sample : 0;
+            }
+        }
+        EXPECT_NEAR(tracedArea, sampledArea, 0.03f * sampledArea);
+    }
 }
 
 /// Each pixel tells where it lies, counted from the bottom left: x in red and blue, y in green and alpha.
