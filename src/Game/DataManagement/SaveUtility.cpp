@@ -3,6 +3,7 @@
 #include "Game/DataManagement/Archive.h"
 #include "Game/Frameworks/Utilities/Settings.h"
 #include "Platform/Host.h"
+#include "Platform/Json.h"
 #include "Toolkit/Bytes.h"
 
 #include <fstream>
@@ -34,23 +35,27 @@ bool ISaveHandler::LoadInto(SaveData& record, const std::string& key) {
         return false;
     }
     try {
-        const Json json = Json::parse(Decrypt(Read(key)));
-        Archive::FromJson(json, record);
-        return !json.is_null();
+        const std::vector<std::string> dropped =
+            Archive::FromJson(Platform::ReadJson<Json>(Decrypt(Read(key)), key), record);
+        if (!dropped.empty()) {
+            Log::Info("{} is read without {}", key, fmt::join(dropped, ", "));
+            Engine::Guarded([&] { KeepUnreadable(key, EKept::Part); });
+        }
+        return true;
     } catch (const std::exception& failure) {
         Log::Info("{} is unreadable and starts afresh: {}", key, failure.what());
-        Engine::Guarded([&] { KeepUnreadable(key); });
+        Engine::Guarded([&] { KeepUnreadable(key, EKept::Whole); });
         return false;
     }
 }
 
-void ISaveHandler::KeepUnreadable(const std::string& key) {
+void ISaveHandler::KeepUnreadable(const std::string& key, EKept what) {
     const std::string stored = Read(key);
     for (int number = 1;; ++number) {
         const std::string spare = fmt::format("{}.unreadable{}", key, number);
         if (!HasSave(spare) || Read(spare) == stored) {
             Write(spare, stored);
-            SaveUtility::keptUnreadable = true;
+            SaveUtility::Keep(what);
             return;
         }
     }

@@ -1,0 +1,77 @@
+#include "Game/Economy/SaveNotices.h"
+
+#include "Game/DataManagement/SaveUtility.h"
+#include "Game/Frameworks/SceneLoader/LoadingScreen.h"
+#include "Game/Frameworks/SceneLoader/Transitioner.h"
+#include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Screens/Common/Notices.h"
+#include "Game/Screens/Common/ScreenKeys.h"
+#include "Platform/Host.h"
+
+namespace {
+
+using DataManagement::EKept;
+
+std::string KeptMessage(EKept kept) {
+    return kept == EKept::Part ? "Part of your saved game could not be read, so it has been kept aside."
+                               : "Your saved game could not be read, so it has been kept aside.";
+}
+
+std::string FailureMessage(Platform::WriteFailure reason) {
+    const char* why = reason == Platform::WriteFailure::NoRoom        ? "the disk is full"
+                      : reason == Platform::WriteFailure::NotWritable ? "the save folder cannot be written"
+                                                                      : "the disk could not be written";
+    return fmt::format("Your progress could not be saved: {}. The game keeps trying, and saves everything as soon "
+                       "as it can.",
+                       why);
+}
+
+bool IsAScreenSeen() {
+    return !LoadingScreen::Instance && !Game::Transitioner::Controller::Instance().IsShown() &&
+           UI::PanelManager::Instance && !UI::PanelManager::Instance->Stack().empty();
+}
+
+Task<> OpenMessage(std::string message) {
+    co_await UI::PanelManager::Open<MessagePanel>(UI::Key::MessagePanel, std::move(message));
+}
+
+}  // namespace
+
+Task<> UntilAScreenIsSeen(CancellationToken life) {
+    // A screen that is up for a moment only, as the curtain comes down to start a level, is not seen.
+    constexpr float SeenSeconds = 0.5f;
+    do {
+        co_await WaitUntil(IsAScreenSeen, life);
+        co_await Delay(SeenSeconds, Clock::Unscaled, life);
+    } while (!IsAScreenSeen());
+}
+
+void KeptSaveNotice::OnStart() {
+    EKept kept = DataManagement::SaveUtility::TakeKeptUnreadable();
+    if (Platform::Prefs().TakeSetAside()) {
+        kept = EKept::Whole;
+    }
+    if (kept != EKept::Nothing) {
+        Tell(KeptMessage(kept)).Forget();
+    }
+}
+
+Task<> KeptSaveNotice::Tell(std::string message) {
+    co_await UntilAScreenIsSeen(WhileAlive());
+    co_await OpenMessage(std::move(message));
+}
+
+void SaveFailureNotice::OnStart() {
+    Scenes::KeepAcrossScenes(Root());
+}
+
+void SaveFailureNotice::OnUpdate() {
+    if (const auto failure = Platform::Prefs().TakeFirstFailure()) {
+        Tell(FailureMessage(*failure)).Forget();
+    }
+}
+
+Task<> SaveFailureNotice::Tell(std::string message) {
+    co_await UntilAScreenIsSeen(WhileAlive());
+    co_await OpenMessage(std::move(message));
+}
