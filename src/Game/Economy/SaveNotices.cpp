@@ -31,8 +31,15 @@ bool IsAScreenSeen() {
            UI::PanelManager::Instance && !UI::PanelManager::Instance->Stack().empty();
 }
 
-Task<> OpenMessage(std::string message) {
-    co_await UI::PanelManager::Open<MessagePanel>(UI::Key::MessagePanel, std::move(message));
+/// Until the player has read it: a screen change that closes it brings it back on the next screen.
+Task<> TellUntilRead(std::string message, CancellationToken life) {
+    const auto isRead = std::make_shared<bool>(false);
+    while (!*isRead) {
+        co_await UntilAScreenIsSeen(life);
+        const Ref<MessagePanel> panel = co_await UI::PanelManager::Open<MessagePanel>(UI::Key::MessagePanel, message);
+        panel->onRead = [isRead] { *isRead = true; };
+        co_await WaitUntil([&] { return !panel || !panel->Root().IsActive(); }, life);
+    }
 }
 
 }  // namespace
@@ -57,8 +64,7 @@ void KeptSaveNotice::OnStart() {
 }
 
 Task<> KeptSaveNotice::Tell(std::string message) {
-    co_await UntilAScreenIsSeen(WhileAlive());
-    co_await OpenMessage(std::move(message));
+    co_await TellUntilRead(std::move(message), WhileAlive());
 }
 
 void SaveFailureNotice::OnStart() {
@@ -72,6 +78,5 @@ void SaveFailureNotice::OnUpdate() {
 }
 
 Task<> SaveFailureNotice::Tell(std::string message) {
-    co_await UntilAScreenIsSeen(WhileAlive());
-    co_await OpenMessage(std::move(message));
+    co_await TellUntilRead(std::move(message), WhileAlive());
 }

@@ -16,7 +16,7 @@ namespace {
 struct SqliteError : std::runtime_error {
     explicit SqliteError(sqlite3* database)
         : std::runtime_error(fmt::format("preferences: {}", sqlite3_errmsg(database))), code(sqlite3_errcode(database)),
-          systemError(sqlite3_system_errno(database)) {}
+          extendedCode(sqlite3_extended_errcode(database)), systemError(sqlite3_system_errno(database)) {}
     /// Damage that the database itself does not see.
     explicit SqliteError(const std::string& damage)
         : std::runtime_error(fmt::format("preferences: {}", damage)), code(SQLITE_CORRUPT) {}
@@ -25,7 +25,9 @@ struct SqliteError : std::runtime_error {
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
     WriteFailure Reason() const {
-        if (code == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT) {
+        // A write past a limit on the size of files fails as one to a full disk does.
+        if (code == SQLITE_FULL || extendedCode == SQLITE_IOERR_WRITE || systemError == ENOSPC ||
+            systemError == EFBIG || systemError == EDQUOT) {
             return WriteFailure::NoRoom;
         }
         if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || systemError == EACCES ||
@@ -36,6 +38,7 @@ struct SqliteError : std::runtime_error {
     }
 
     int code;
+    int extendedCode = 0;
     int systemError = 0;
 };
 
