@@ -47,6 +47,8 @@ private:
 void SaveRecords(const std::string& bytes) {
     DataManagement::SaveUtility::SetHandler(std::make_unique<OneText>(bytes));
     DataManagement::SavePackage().Save();
+    // What it kept aside would be told to the next game of this process.
+    DataManagement::SaveUtility::TakeKeptUnreadable();
 }
 
 /// A remote value that would leave the player stuck gives way to the built-in one: a failure here is a finding.

@@ -1,6 +1,7 @@
 #include "Game/Economy/SaveNotices.h"
 
 #include "Game/DataManagement/SaveUtility.h"
+#include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
 #include "Game/Frameworks/SceneLoader/Transitioner.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
@@ -31,19 +32,7 @@ bool IsAScreenSeen() {
            UI::PanelManager::Instance && !UI::PanelManager::Instance->Stack().empty();
 }
 
-/// Until the player has read it: a screen change that closes it brings it back on the next screen.
-Task<> TellUntilRead(std::string message, CancellationToken life) {
-    const auto isRead = std::make_shared<bool>(false);
-    while (!*isRead) {
-        co_await UntilAScreenIsSeen(life);
-        const Ref<MessagePanel> panel = co_await UI::PanelManager::Open<MessagePanel>(UI::Key::MessagePanel, message);
-        panel->onRead = [isRead] { *isRead = true; };
-        co_await WaitUntil([&] { return !panel || !panel->Root().IsActive(); }, life);
-    }
-}
-
-}  // namespace
-
+/// Completes once the player sees a screen, with neither the loading screen nor the curtain over it.
 Task<> UntilAScreenIsSeen(CancellationToken life) {
     // A screen that is up for a moment only, as the curtain comes down to start a level, is not seen.
     constexpr float SeenSeconds = 0.5f;
@@ -52,6 +41,38 @@ Task<> UntilAScreenIsSeen(CancellationToken life) {
         co_await Delay(SeenSeconds, Clock::Unscaled, life);
     } while (!IsAScreenSeen());
 }
+
+/// Until the player has read it: a screen change that closes it brings it back on the next screen.
+Task<> TellUntilRead(Component& teller, std::string message) {
+    const CancellationToken life = teller.WhileAlive();
+    const auto isRead = std::make_shared<bool>(false);
+    const auto isOpen = std::make_shared<bool>(false);
+    // A level's clock and bombs wait while the player reads, also those of a round that starts meanwhile.
+    Messenger::AddListener<EventKey::OnGameStart>(
+        &teller,
+        [isOpen] {
+            if (*isOpen) {
+                Messenger::Broadcast<EventKey::OnGamePaused>(true);
+            }
+        },
+        true);
+    while (!*isRead) {
+        co_await UntilAScreenIsSeen(life);
+        const Ref<MessagePanel> panel = co_await UI::PanelManager::Open<MessagePanel>(UI::Key::MessagePanel, message);
+        *isOpen = true;
+        Messenger::Broadcast<EventKey::OnGamePaused>(true);
+        panel->onRead = [isRead, isOpen] {
+            *isRead = true;
+            *isOpen = false;
+            Messenger::Broadcast<EventKey::OnGamePaused>(false);
+        };
+        co_await WaitUntil([&] { return !panel || !panel->Root().IsActive(); }, life);
+        *isOpen = false;
+    }
+    Messenger::RemoveListeners(&teller);
+}
+
+}  // namespace
 
 void KeptSaveNotice::OnStart() {
     EKept kept = DataManagement::SaveUtility::TakeKeptUnreadable();
@@ -64,7 +85,7 @@ void KeptSaveNotice::OnStart() {
 }
 
 Task<> KeptSaveNotice::Tell(std::string message) {
-    co_await TellUntilRead(std::move(message), WhileAlive());
+    co_await TellUntilRead(*this, std::move(message));
 }
 
 void SaveFailureNotice::OnStart() {
@@ -78,5 +99,5 @@ void SaveFailureNotice::OnUpdate() {
 }
 
 Task<> SaveFailureNotice::Tell(std::string message) {
-    co_await TellUntilRead(std::move(message), WhileAlive());
+    co_await TellUntilRead(*this, std::move(message));
 }

@@ -21,6 +21,3 @@ public:
 private:
     Task<> Tell(std::string message);
 };
-
-/// Completes once the player sees a screen, with neither the loading screen nor the curtain over it.
-Task<> UntilAScreenIsSeen(CancellationToken life);

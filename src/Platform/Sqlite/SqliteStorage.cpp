@@ -44,21 +44,21 @@ struct SqliteError : std::runtime_error {
 
 class SqliteStorage final : public PreferenceStorage {
 public:
-    explicit SqliteStorage(const std::filesystem::path& file) : file(file) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file.c_str(), &opened);
-        database.reset(opened);
-        if (result != SQLITE_OK) {
-            throw SqliteError(opened);
-        }
-        // Without other connections the log needs no shared-memory file, so a full disk can still be read.
-        Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
-    }
+    /// A database that is only read refuses every write until the file and its folder can be written again.
+    SqliteStorage(const std::filesystem::path& file, bool isReadOnly) : file(file), isReadOnly(isReadOnly) { Open(); }
 
     /// Throws for damage, and otherwise makes the table when there is none yet.
     void MakeReady() {
         Check();
-        Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+        if (!isReadOnly) {
+            Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+        }
+    }
+
+    /// Whether the file, and the folder where its log goes, can be written.
+    static bool IsWritable(const std::filesystem::path& file) {
+        return access(file.parent_path().c_str(), W_OK) == 0 &&
+               (!std::filesystem::exists(file) || access(file.c_str(), W_OK) == 0);
     }
 
     bool WasSetAside() const override { return setAside; }
@@ -81,6 +81,18 @@ public:
     }
 
     void Write(const std::vector<Change>& changes, bool durable) override {
+        if (isReadOnly && IsWritable(file)) {
+            isReadOnly = false;
+            try {
+                Open();
+            } catch (const SqliteError&) {
+                isReadOnly = true;
+                Open();
+            }
+        }
+        if (isReadOnly) {
+            throw PreferenceWriteError(WriteFailure::NotWritable, "preferences: the save folder cannot be written");
+        }
         try {
             try {
                 Execute("BEGIN IMMEDIATE");
@@ -120,12 +132,28 @@ private:
         if (!hasTable && sqlite3_column_int(version.get(), 0) != 0) {
             throw SqliteError("the table of preferences is gone");
         }
-        if (sqlite3_db_readonly(database.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
+        if (!isReadOnly && sqlite3_db_readonly(database.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
             throw SqliteError("the file's header refuses writes to a file that can be written");
         }
     }
 
+    void Open() {
+        sqlite3* opened = nullptr;
+        const int result =
+            sqlite3_open_v2(file.c_str(), &opened,
+                            isReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        database.reset(opened);
+        if (result != SQLITE_OK) {
+            throw SqliteError(opened);
+        }
+        if (!isReadOnly) {
+            // Without other connections the log needs no shared-memory file, so a full disk can still be read.
+            Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        }
+    }
+
     std::filesystem::path file;
+    bool isReadOnly;
 
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -198,8 +226,13 @@ void SetAside(const std::filesystem::path& file) {
 std::unique_ptr<PreferenceStorage> OpenSqliteStorage(const std::filesystem::path& file) {
     // Damage that leaves every row readable costs nothing: they move to a new file.
     std::optional<std::map<std::string, PreferenceValue>> rescued;
+    if (!SqliteStorage::IsWritable(file) && std::filesystem::exists(file)) {
+        auto storage = std::make_unique<SqliteStorage>(file, true);
+        storage->MakeReady();
+        return storage;
+    }
     try {
-        auto storage = std::make_unique<SqliteStorage>(file);
+        auto storage = std::make_unique<SqliteStorage>(file, false);
         try {
             storage->MakeReady();
             storage->ReadAll();
@@ -216,7 +249,7 @@ std::unique_ptr<PreferenceStorage> OpenSqliteStorage(const std::filesystem::path
         }
     }
     SetAside(file);
-    auto fresh = std::make_unique<SqliteStorage>(file);
+    auto fresh = std::make_unique<SqliteStorage>(file, false);
     fresh->MakeReady();
     if (rescued) {
         std::vector<PreferenceStorage::Change> changes;

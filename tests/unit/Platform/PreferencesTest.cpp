@@ -194,6 +194,33 @@ TEST_F(Preferences, ADatabaseThatLostItsTableIsSetAsideAndANewOneIsNot) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.unreadable-1"));
 }
 
+/// A database that cannot be written is read, and each write is refused as one to a folder that cannot be written,
+/// until the file can be written again.
+TEST_F(Preferences, ADatabaseThatCannotBeWrittenIsReadAndStoresOnceItCanBe) {
+    {
+        Platform::Preferences store = Open();
+        store.SetInt("till", 3);
+        store.Flush();
+    }
+    const std::string file = (folder.Path() / "preferences.db").string();
+    // The owner of every file can still write one that is only without the permission, but not one that is immutable.
+    if (std::system(("chattr +i " + file + " 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "files cannot be made immutable here";
+    }
+    {
+        Platform::Preferences store = Open();
+        EXPECT_EQ(store.GetInt("till"), 3);
+        store.SetInt("till", 4);
+        EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
+        EXPECT_EQ(store.TakeFirstFailure(), Platform::WriteFailure::NotWritable);
+        EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
+        EXPECT_EQ(store.TakeFirstFailure(), std::nullopt) << "the first failure of a run only";
+        ASSERT_EQ(std::system(("chattr -i " + file).c_str()), 0);
+        store.Commit();
+    }
+    EXPECT_EQ(Open().GetInt("till"), 4);
+}
+
 TEST_F(Preferences, ASecondGameOnTheSameFolderIsRefused) {
     const Platform::HeadlessHost first({folder.Path()});
     EXPECT_THAT([&] { Platform::HeadlessHost second({folder.Path()}); },
