@@ -43,13 +43,13 @@ Task<> UntilAScreenIsSeen(CancellationToken life) {
 }
 
 /// Until the player has read it: a screen change that closes it brings it back on the next screen.
-Task<> TellUntilRead(Component& teller, std::string message) {
-    const CancellationToken life = teller.WhileAlive();
+Task<> TellUntilRead(Component* teller, std::string message) {
+    const CancellationToken life = teller->WhileAlive();
     const auto isRead = std::make_shared<bool>(false);
     const auto isOpen = std::make_shared<bool>(false);
     // A level's clock and bombs wait while the player reads, also those of a round that starts meanwhile.
     Messenger::AddListener<EventKey::OnGameStart>(
-        &teller,
+        teller,
         [isOpen] {
             if (*isOpen) {
                 Messenger::Broadcast<EventKey::OnGamePaused>(true);
@@ -69,7 +69,7 @@ Task<> TellUntilRead(Component& teller, std::string message) {
         co_await WaitUntil([&] { return !panel || !panel->Root().IsActive(); }, life);
         *isOpen = false;
     }
-    Messenger::RemoveListeners(&teller);
+    Messenger::RemoveListeners(teller);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void KeptSaveNotice::OnStart() {
 }
 
 Task<> KeptSaveNotice::Tell(std::string message) {
-    co_await TellUntilRead(*this, std::move(message));
+    co_await TellUntilRead(this, std::move(message));
 }
 
 void SaveFailureNotice::OnStart() {
@@ -99,5 +99,5 @@ void SaveFailureNotice::OnUpdate() {
 }
 
 Task<> SaveFailureNotice::Tell(std::string message) {
-    co_await TellUntilRead(*this, std::move(message));
+    co_await TellUntilRead(this, std::move(message));
 }
