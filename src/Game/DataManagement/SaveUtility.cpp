@@ -18,6 +18,43 @@ std::filesystem::path FileOf(const std::string& key) {
     return Platform::ThisDevice().dataFolder / key;
 }
 
+/// Other writers put the numbers that JSON lacks as bare NaN and Infinity. Outside texts they become null, which the
+/// reader drops as the entry it is; anything else that is not JSON stays so.
+std::string WithoutBareNumbers(std::string text) {
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (inText) {
+            if (text[at] == '\\') {
+                ++at;
+            } else {
+                inText = text[at] != '"';
+            }
+            continue;
+        }
+        inText = text[at] == '"';
+        for (const std::string_view bare : {"-Infinity", "Infinity", "NaN"}) {
+            if (std::string_view(text).substr(at).starts_with(bare)) {
+                text.replace(at, bare.size(), "null");
+                at += 3;
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+Json ReadRecord(const std::string& text, const std::string& key) {
+    try {
+        return Platform::ReadJson<Json>(text, key);
+    } catch (const Platform::JsonError&) {
+        const std::string repaired = WithoutBareNumbers(text);
+        if (repaired == text) {
+            throw;
+        }
+        return Platform::ReadJson<Json>(repaired, key);
+    }
+}
+
 }  // namespace
 
 bool ISaveHandler::Save(SaveData& data, const std::string& key) {
@@ -35,8 +72,7 @@ bool ISaveHandler::LoadInto(SaveData& record, const std::string& key) {
         return false;
     }
     try {
-        const std::vector<std::string> dropped =
-            Archive::FromJson(Platform::ReadJson<Json>(Decrypt(Read(key)), key), record);
+        const std::vector<std::string> dropped = Archive::FromJson(ReadRecord(Decrypt(Read(key)), key), record);
         if (!dropped.empty()) {
             Log::Info("{} is read without {}", key, fmt::join(dropped, ", "));
             Engine::Guarded([&] { KeepUnreadable(key, EKept::Part); });
