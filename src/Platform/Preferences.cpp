@@ -3,7 +3,7 @@
 namespace Platform {
 
 Preferences::Preferences(std::unique_ptr<PreferenceStorage> backing)
-    : storage(std::move(backing)), values(storage->ReadAll()) {}
+    : storage(std::move(backing)), values(storage->ReadAll()), setAside(storage->WasSetAside()) {}
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
     const auto found = values.find(key);
@@ -42,7 +42,15 @@ void Preferences::Store(bool durable) {
         const auto found = values.find(key);
         changes.push_back({key, found == values.end() ? std::nullopt : std::optional(found->second)});
     }
-    storage->Write(changes, durable);
+    try {
+        storage->Write(changes, durable);
+    } catch (const std::exception& failure) {
+        if (!std::exchange(hasFailed, true)) {
+            const auto* known = dynamic_cast<const PreferenceWriteError*>(&failure);
+            firstFailure = known ? known->reason : WriteFailure::Other;
+        }
+        throw;
+    }
     changedKeys.clear();
 }
 

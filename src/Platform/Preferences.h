@@ -5,13 +5,27 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace Platform {
 
 using PreferenceValue = std::variant<std::int64_t, std::string>;
+
+/// Why the preferences could not be stored, as the player is told it.
+enum class WriteFailure { NoRoom, NotWritable, Other };
+
+/// What a storage throws when it cannot store the changes.
+class PreferenceWriteError final : public std::runtime_error {
+public:
+    PreferenceWriteError(WriteFailure reason, const std::string& message)
+        : std::runtime_error(message), reason(reason) {}
+
+    WriteFailure reason;
+};
 
 /// Where the preferences are kept between runs.
 class PreferenceStorage {
@@ -24,8 +38,11 @@ public:
     virtual ~PreferenceStorage() = default;
 
     virtual std::map<std::string, PreferenceValue> ReadAll() = 0;
-    /// Stores all of the changes or, throwing, none. A durable write also survives a loss of power.
+    /// Stores all of the changes or, throwing, none; `PreferenceWriteError` says why. A durable write also survives
+    /// a loss of power.
     virtual void Write(const std::vector<Change>& changes, bool durable) = 0;
+    /// Whether what was stored before could not be read, and was put out of the way for a fresh start.
+    virtual bool WasSetAside() const { return false; }
 };
 
 /// The device's store of integers and texts. Reads come from memory, and all writes of one frame are stored
@@ -46,6 +63,11 @@ public:
     /// For the frame loop: stores the frame's writes. Fails like `Flush`.
     void Commit() { Store(false); }
 
+    /// Whether the stored preferences could not be read when they were opened, and were set aside; once.
+    bool TakeSetAside() { return std::exchange(setAside, false); }
+    /// Why the first write of this run that failed did so, once; then none until the next run.
+    std::optional<WriteFailure> TakeFirstFailure() { return std::exchange(firstFailure, std::nullopt); }
+
 private:
     void Set(const std::string& key, PreferenceValue value);
     void Store(bool durable);
@@ -53,6 +75,9 @@ private:
     std::unique_ptr<PreferenceStorage> storage;
     std::map<std::string, PreferenceValue> values;
     std::set<std::string> changedKeys;
+    bool setAside;
+    std::optional<WriteFailure> firstFailure;
+    bool hasFailed = false;
 };
 
 }  // namespace Platform

@@ -61,6 +61,8 @@ private:
 void SaveRecords(const std::string& bytes) {
     DataManagement::SaveUtility::SetHandler(std::make_unique<OneText>(bytes));
     DataManagement::SavePackage().Save();
+    // What it kept aside would be told to the next game of this process.
+    DataManagement::SaveUtility::TakeKeptUnreadable();
 }
 
 /// Runs frames until the task has ended, and gives its result or throws its failure.

@@ -380,6 +380,20 @@ void TryToBuy(Driver& game) {
     game.UntilScreenGone("ShopPanel");
 }
 
+/// The first save that fails in a run is told over whatever screen is up, until the player taps. A preference that
+/// nothing reads makes that save now, so that the notice does not come in the middle of a step of the day.
+void ReadTheFirstSaveFailure(Driver& game) {
+    Platform::Prefs().SetInt("DiskProbe", game.FrameCount());
+    game.UntilScreen("MessagePanel");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Your progress could not be saved: the disk is full."));
+    game.Wait(3);
+    ASSERT_TRUE(game.IsOpen("MessagePanel")) << "until it is read";
+    game.Tap("OK");
+    game.UntilScreenGone("MessagePanel");
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(FailedCommit));
+}
+
 TEST_F(DayOfPlay, OnAFullDiskTheDayGoesOnAndIsKeptOnceThereIsRoom) {
     Phone phone;
     phone.CopyFrom(known);
@@ -388,8 +402,9 @@ TEST_F(DayOfPlay, OnAFullDiskTheDayGoesOnAndIsKeptOnceThereIsRoom) {
         PlayTheDay(game, [&](EMoment moment) {
             if (moment == EMoment::Playing) {
                 full.emplace();
+                ReadTheFirstSaveFailure(game);
             } else if (moment == EMoment::LeavingTheWin) {
-                EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(FailedCommit)) << "reported once";
+                EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << "reported once";
             } else if (moment == EMoment::Buying) {
                 TryToBuy(game);
                 EXPECT_FALSE(std::filesystem::exists(phone.folder.Path() / "outside/store.json"));
@@ -409,8 +424,9 @@ TEST_F(DayOfPlay, KilledOnAFullDiskItRestartsWithWhatWasStoredBefore) {
         PlayTheDay(game, [&](EMoment moment) {
             if (moment == EMoment::LeavingTheWin) {
                 full.emplace();
+                ReadTheFirstSaveFailure(game);
             } else if (moment == EMoment::ClaimingTheGift) {
-                EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(FailedCommit));
+                EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << "reported once";
             }
         });
     };
@@ -437,7 +453,11 @@ TEST_F(DayOfPlay, APurchaseWhosePayCannotBeStoredIsPaidOnceThereIsRoom) {
             }
         };
         PlayTheDay(game, [&](EMoment moment) {
-            if (moment == EMoment::Resting) {
+            if (moment == EMoment::Playing) {
+                // Told now, the notice is not told again when the purchase fails.
+                const FullDisk briefly;
+                ReadTheFirstSaveFailure(game);
+            } else if (moment == EMoment::Resting) {
                 EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(FailedCommit));
                 EXPECT_EQ(Read().paid, 1) << "in this run, before it is stored";
                 full.reset();

@@ -58,8 +58,12 @@ TEST(Saves, GarbageInOneRecordCostsThatRecordOnly) {
         EXPECT_EQ(PlayerSave().userData.UserName(), "Ada");
         EXPECT_EQ(PlayerSave().playData.GetData(Game::EGameMode::Normal).level, 2);
         EXPECT_EQ(Prefs().GetString("ResourceData.unreadable1"), "garbage");
-        game.UntilScreen("QuickNoticePopUp");
-        EXPECT_TRUE(game.Shows("Your saved game could not be read"));
+        game.UntilScreen("MessagePanel");
+        EXPECT_TRUE(game.Shows("Your saved game could not be read, so it has been kept aside."));
+        game.Wait(5);
+        EXPECT_TRUE(game.Shows("Your saved game could not be read")) << "until it is tapped";
+        game.Tap("OK");
+        game.UntilScreenGone("MessagePanel");
     });
     phone.Run([](Drive::Driver& game) {
         UntilStarted(game);

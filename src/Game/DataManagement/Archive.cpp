@@ -13,17 +13,25 @@ Json Archive::Write(float value) {
     return widened;
 }
 
-void Archive::ReadValue(const Json& json, int& value) {
+int Archive::ReadWhole(const Json& json) {
     const auto number = json.get<double>();
     if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
         number > std::numeric_limits<int>::max()) {
         Fail("{} is no 32-bit integer", number);
     }
-    value = static_cast<int>(number);
+    return static_cast<int>(number);
+}
+
+void Archive::ReadValue(const Json& json, int& value) {
+    value = std::clamp(ReadWhole(json), reach.first, reach.second);
 }
 
 void Archive::ReadValue(const Json& json, float& value) {
-    value = static_cast<float>(json.get<double>());
+    const auto number = static_cast<float>(json.get<double>());
+    if (!std::isfinite(number)) {
+        Fail("{} is past what a float holds", json.get<double>());
+    }
+    value = number;
 }
 
 void Archive::ReadValue(const Json& json, DateTime& value) {

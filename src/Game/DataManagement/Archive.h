@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/DataManagement/DateTime.h"
+#include "Game/DataManagement/SaveData.h"
 #include "Game/DataManagement/SavedMap.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/Prelude.h"
@@ -14,16 +15,26 @@ namespace DataManagement {
 ///
 ///     void LifeData::Members(Archive& archive) { archive("lastUpdated", lastUpdated); }
 ///
-/// In reading, a member that is missing or null keeps its value, and one of the wrong shape throws.
+/// In reading, a member that is missing keeps its value, and so does a null one unless it holds other members or
+/// entries: nothing writes those as null. A member of the wrong shape throws, except within a map or a list, where
+/// the one entry or element is dropped and the others are read. A whole number is brought into 0 to `CountReach`
+/// unless its member says otherwise.
 class Archive final {
 public:
     template <class T>
     static Json ToJson(T& object) {
         return Write(object);
     }
+    /// Throws for a document that is not an object. Returns what it dropped, one line for each entry.
     template <class T>
-    static void FromJson(const Json& json, T& object) {
-        Read(json, object);
+    static std::vector<std::string> FromJson(const Json& json, T& object) {
+        const Restoring outerDropped(dropped, {});
+        const Restoring outerReach(reach, {0, CountReach});
+        if (!json.is_object()) {
+            Fail("the record is no object");
+        }
+        ReadValue(json, object);
+        return std::move(dropped);
     }
 
     template <class T>
@@ -31,7 +42,7 @@ public:
         if (written) {
             (*written)[name] = Write(member);
         } else if (const auto found = read->find(name); found != read->end()) {
-            Read(*found, member);
+            Read(*found, member, name);
         }
         return *this;
     }
@@ -40,7 +51,20 @@ public:
     template <class T>
     Archive& OrNull(const char* name, T& member) {
         std::optional<int> null;
-        return written && member.empty() ? (*this)(name, null) : (*this)(name, member);
+        if (written) {
+            return member.empty() ? (*this)(name, null) : (*this)(name, member);
+        }
+        if (const auto found = read->find(name); found != read->end() && !found->is_null()) {
+            Read(*found, member, name);
+        }
+        return *this;
+    }
+
+    /// For whole numbers, alone or in a map or a list, that may lie outside 0 to `CountReach`.
+    template <class T>
+    Archive& Within(int low, int high, const char* name, T& member) {
+        const Restoring outer(reach, {low, high});
+        return (*this)(name, member);
     }
 
     /// For a value that follows from the others: it is written and never read.
@@ -49,10 +73,27 @@ public:
 private:
     Archive(Json* target, const Json* source) : written(target), read(source) {}
 
+    /// Gives a variable a value for as long as it lives, however that ends.
+    template <class T>
+    class Restoring final {
+    public:
+        Restoring(T& variable, T value) : variable(variable), outer(std::exchange(variable, std::move(value))) {}
+        Restoring(const Restoring&) = delete;
+        ~Restoring() { variable = std::move(outer); }
+
+    private:
+        T& variable;
+        T outer;
+    };
+
     template <class T>
     static constexpr bool HasMembers = requires(T& object, Archive& archive) { object.Members(archive); };
     template <class T>
     static constexpr bool IsNullable = requires(T& holder) { holder.reset(); };
+    /// Holds members, entries or elements.
+    template <class T>
+    static constexpr bool IsComposite =
+        HasMembers<T> || (std::ranges::range<T> && !std::same_as<T, std::string> && !IsNullable<T>);
 
     static Json Write(float value);
     static Json Write(const DateTime& value) { return value.ToIso(); }
@@ -91,12 +132,16 @@ private:
     }
 
     template <class T>
-    static void Read(const Json& json, T& value) {
+    static void Read(const Json& json, T& value, std::string_view name = "an element") {
         if (!json.is_null()) {
             ReadValue(json, value);
+        } else if constexpr (IsComposite<T>) {
+            Fail("{} is null", name);
         }
     }
 
+    /// Any 32-bit integer, as a number that is whole.
+    static int ReadWhole(const Json& json);
     static void ReadValue(const Json& json, int& value);
     static void ReadValue(const Json& json, float& value);
     static void ReadValue(const Json& json, DateTime& value);
@@ -118,7 +163,11 @@ private:
     static void ReadValue(const Json& json, std::vector<T>& list) {
         for (const Json& element : json.get_ref<const Json::array_t&>()) {
             if (!element.is_null()) {
-                ReadValue(element, list.emplace_back());
+                Entry("an element", [&] {
+                    T read{};
+                    ReadValue(element, read);
+                    list.push_back(std::move(read));
+                });
             }
         }
     }
@@ -134,18 +183,36 @@ private:
     template <class Key, class Value>
     static void ReadValue(const Json& json, SavedMap<Key, Value>& map) {
         for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
-            if (!value.is_null()) {
-                ReadValue(value, map[ParseKey<Key>(key)]);
-            }
+            Entry(key, [&] {
+                const Key parsed = ParseKey<Key>(key);
+                if (value.is_null()) {
+                    // Only a map of nullable values holds null, and then it stands for no entry.
+                    if constexpr (!IsNullable<Value>) {
+                        Fail("it is null");
+                    }
+                    return;
+                }
+                Value read{};
+                ReadValue(value, read);
+                map[parsed] = std::move(read);
+            });
+        }
+    }
+
+    /// Reads one entry of a map or list; one that cannot be read is left out, and noted.
+    template <class Reading>
+    static void Entry(std::string_view name, const Reading& reading) {
+        try {
+            reading();
+        } catch (const std::exception& failure) {
+            dropped.push_back(fmt::format("\"{}\": {}", name, failure.what()));
         }
     }
 
     template <class T>
     static void ReadValue(const Json& json, T& value) {
         if constexpr (std::is_enum_v<T>) {
-            int number = 0;
-            ReadValue(json, number);
-            value = static_cast<T>(number);
+            value = static_cast<T>(ReadWhole(json));
         } else {
             if (!json.is_object()) {
                 Fail("an object is expected");
@@ -183,6 +250,11 @@ private:
 
     Json* written;  ///< Exactly one of the two is set.
     const Json* read;
+
+    /// Of the whole numbers being read.
+    static inline std::pair<int, int> reach{0, CountReach};
+    /// Entries left out by the read under way.
+    static inline std::vector<std::string> dropped;
 };
 
 }  // namespace DataManagement

@@ -9,7 +9,6 @@ void DailyGiftData::Members(Archive& archive) {
 }
 
 void DailyGiftData::OnLoaded() {
-    KeepInReach(streak);
     // Saves from before there was a bonus.
     if (lastBonusClaimed.empty()) {
         ClaimBonus();

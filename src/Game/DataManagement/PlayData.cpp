@@ -13,12 +13,4 @@ void PlayData::Members(Archive& archive) {
     archive("data", data);
 }
 
-void PlayData::OnLoaded() {
-    for (auto& [mode, progress] : data) {
-        for (int* count : {&progress.level, &progress.subLevel, &progress.maxTier, &progress.currentTier}) {
-            KeepInReach(*count);
-        }
-    }
-}
-
 }  // namespace DataManagement

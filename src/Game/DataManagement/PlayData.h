@@ -25,7 +25,6 @@ public:
 
     std::string Key() const override { return SaveKey::PlayData; }
     void Members(Archive& archive) override;
-    void OnLoaded() override;
 };
 
 }  // namespace DataManagement

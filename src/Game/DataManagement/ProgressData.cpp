@@ -16,13 +16,6 @@ void ProgressData::Members(Archive& archive) {
     archive("notificationIds", notificationIds).Derived("TotalPurchase", TotalPurchase());
 }
 
-void ProgressData::OnLoaded() {
-    for (int* count : {&loseStreak, &winStreak, &loseStreakOfCurrentSession, &winStreakOfCurrentSession, &totalWinOfDay,
-                       &totalLoginOfDay, &totalRaceOfDay}) {
-        KeepInReach(*count);
-    }
-}
-
 void ProgressData::OnStart() {
     Messenger::AddListener<EventKey::OnFirstLoginOfDay>(this, &ProgressData::OnFirstLogin, Messenger::Permanent);
     Messenger::AddListener<EventKey::OnCheckedIn>(this, &ProgressData::OnCheckedIn, Messenger::Permanent);

@@ -36,7 +36,6 @@ public:
 
     std::string Key() const override { return SaveKey::ProgressData; }
     void Members(Archive& archive) override;
-    void OnLoaded() override;
     void OnStart() override;
 
 private:

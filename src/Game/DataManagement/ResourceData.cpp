@@ -14,13 +14,7 @@ int Saturate(std::int64_t amount) {
 }  // namespace
 
 void ResourceData::Members(Archive& archive) {
-    archive("resouces", resouces);
-}
-
-void ResourceData::OnLoaded() {
-    for (auto& [type, balance] : resouces) {
-        balance = std::max(balance, 0);
-    }
+    archive.Within(0, std::numeric_limits<int>::max(), "resouces", resouces);
 }
 
 int ResourceData::Get(EResource type, int defaultValue) const {

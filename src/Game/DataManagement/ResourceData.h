@@ -23,7 +23,6 @@ public:
 
     std::string Key() const override { return SaveKey::ResourceData; }
     void Members(Archive& archive) override;
-    void OnLoaded() override;
 
 private:
     SavedMap<EResource, int> resouces;  ///< With what is in transit.

@@ -4,10 +4,6 @@
 
 namespace DataManagement {
 
-void KeepInReach(int& count) {
-    count = std::clamp(count, 0, CountReach);
-}
-
 bool SaveData::Save() {
     return SaveUtility::Handler().Save(*this, Key());
 }

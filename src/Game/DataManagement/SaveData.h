@@ -25,10 +25,9 @@ inline constexpr auto SeasonMissionData = "SeasonMissionData";
 inline constexpr auto NewSeasonMissionData = "NewSeasonMissionData";
 }  // namespace SaveKey
 
-/// Far more levels or days than anyone plays, and far enough below the largest int for the sums made of it.
+/// Far more levels, days or steps than anyone plays, and far enough below the largest int for the sums made of it.
+/// Every whole number of a record is read into 0 to this, unless its record says otherwise.
 inline constexpr int CountReach = 1'000'000;
-/// Brings a stored level, round or counter into what the game can go on from: 0 to `CountReach`.
-void KeepInReach(int& count);
 
 /// One concern of what the game remembers about the player, stored as one encrypted JSON text. Whoever changes a
 /// record saves it, unless the operation says that it does.

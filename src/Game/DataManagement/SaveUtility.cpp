@@ -3,6 +3,7 @@
 #include "Game/DataManagement/Archive.h"
 #include "Game/Frameworks/Utilities/Settings.h"
 #include "Platform/Host.h"
+#include "Platform/Json.h"
 #include "Toolkit/Bytes.h"
 
 #include <fstream>
@@ -15,6 +16,43 @@ using namespace Toolkit::Encryption;
 
 std::filesystem::path FileOf(const std::string& key) {
     return Platform::ThisDevice().dataFolder / key;
+}
+
+/// Other writers put the numbers that JSON lacks as bare NaN and Infinity. Outside texts they become null, which the
+/// reader drops as the entry it is; anything else that is not JSON stays so.
+std::string WithoutBareNumbers(std::string text) {
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (inText) {
+            if (text[at] == '\\') {
+                ++at;
+            } else {
+                inText = text[at] != '"';
+            }
+            continue;
+        }
+        inText = text[at] == '"';
+        for (const std::string_view bare : {"-Infinity", "Infinity", "NaN"}) {
+            if (std::string_view(text).substr(at).starts_with(bare)) {
+                text.replace(at, bare.size(), "null");
+                at += 3;
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+Json ReadRecord(const std::string& text, const std::string& key) {
+    try {
+        return Platform::ReadJson<Json>(text, key);
+    } catch (const Platform::JsonError&) {
+        const std::string repaired = WithoutBareNumbers(text);
+        if (repaired == text) {
+            throw;
+        }
+        return Platform::ReadJson<Json>(repaired, key);
+    }
 }
 
 }  // namespace
@@ -34,23 +72,26 @@ bool ISaveHandler::LoadInto(SaveData& record, const std::string& key) {
         return false;
     }
     try {
-        const Json json = Json::parse(Decrypt(Read(key)));
-        Archive::FromJson(json, record);
-        return !json.is_null();
+        const std::vector<std::string> dropped = Archive::FromJson(ReadRecord(Decrypt(Read(key)), key), record);
+        if (!dropped.empty()) {
+            Log::Info("{} is read without {}", key, fmt::join(dropped, ", "));
+            Engine::Guarded([&] { KeepUnreadable(key, EKept::Part); });
+        }
+        return true;
     } catch (const std::exception& failure) {
         Log::Info("{} is unreadable and starts afresh: {}", key, failure.what());
-        Engine::Guarded([&] { KeepUnreadable(key); });
+        Engine::Guarded([&] { KeepUnreadable(key, EKept::Whole); });
         return false;
     }
 }
 
-void ISaveHandler::KeepUnreadable(const std::string& key) {
+void ISaveHandler::KeepUnreadable(const std::string& key, EKept what) {
     const std::string stored = Read(key);
     for (int number = 1;; ++number) {
         const std::string spare = fmt::format("{}.unreadable{}", key, number);
         if (!HasSave(spare) || Read(spare) == stored) {
             Write(spare, stored);
-            SaveUtility::keptUnreadable = true;
+            SaveUtility::Keep(what);
             return;
         }
     }

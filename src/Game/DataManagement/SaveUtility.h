@@ -7,6 +7,9 @@
 
 namespace DataManagement {
 
+/// How much of what was stored could not be read, and has been kept aside.
+enum class EKept { Nothing, Part, Whole };
+
 /// A place that keeps records by key.
 class ISaveHandler {
 public:
@@ -15,7 +18,8 @@ public:
     /// False, with an entry in the error list, when it fails.
     bool Save(SaveData& data, const std::string& key);
 
-    /// Null when nothing usable is stored. What cannot be read is first copied to the key "KEY.unreadable1" (2, 3...).
+    /// Null when nothing usable is stored. What cannot be read, in whole or of a map's entries and a list's elements
+    /// in part, is first copied to the key "KEY.unreadable1" (2, 3...).
     template <std::derived_from<SaveData> T>
     std::shared_ptr<T> LoadFile(const std::string& key) {
         const auto record = std::make_shared<T>();
@@ -32,7 +36,7 @@ private:
     virtual std::string Decrypt(const std::string& stored) const = 0;
 
     bool LoadInto(SaveData& record, const std::string& key);
-    void KeepUnreadable(const std::string& key);
+    void KeepUnreadable(const std::string& key, EKept what);
 };
 
 /// The live store: Base64 in the preferences, under the settings' "saveKey" and "saveIv".
@@ -76,14 +80,13 @@ public:
     /// Fails before one is set.
     static ISaveHandler& Handler();
     static void SetHandler(std::unique_ptr<ISaveHandler> handler) { saveHandler = std::move(handler); }
-    /// Whether a record that could not be read has been kept aside since the last call.
-    static bool TakeKeptUnreadable() { return std::exchange(keptUnreadable, false); }
+    /// The most of a record that could not be read and has been kept aside since the last call.
+    static EKept TakeKeptUnreadable() { return std::exchange(kept, EKept::Nothing); }
+    static void Keep(EKept what) { kept = std::max(kept, what); }
 
 private:
-    friend class ISaveHandler;
-
     static inline std::unique_ptr<ISaveHandler> saveHandler;
-    static inline bool keptUnreadable = false;
+    static inline EKept kept = EKept::Nothing;
 };
 
 }  // namespace DataManagement

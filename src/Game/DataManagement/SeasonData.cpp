@@ -61,7 +61,7 @@ void SeasonPassData::ClearSeason() {
 
 void SeasonMissionData::Members(Archive& archive) {
     archive("seasons", seasons)("createDate", createDate)("endDate", endDate).OrNull("title", title);
-    archive("index", index).Derived("SeasonIndex", SeasonIndex());
+    archive.Within(-1, CountReach, "index", index).Derived("SeasonIndex", SeasonIndex());
 }
 
 void SeasonMissionData::CreateNewSeason() {

@@ -32,7 +32,6 @@ void UserData::Init() {
 }
 
 void UserData::OnLoaded() {
-    KeepInReach(day);
     if (id.empty()) {
         Init();
     }

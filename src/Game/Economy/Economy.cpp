@@ -6,6 +6,7 @@
 #include "Game/Economy/MoreLifePanel.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPanel.h"
+#include "Game/Economy/SaveNotices.h"
 #include "Game/Economy/ScreenKeys.h"
 #include "Game/Economy/SessionTracker.h"
 #include "Game/Economy/ShopPanel.h"
@@ -23,7 +24,10 @@ void Economy::Register() {
     UI::RegisterScreen<MoreLifePanel>(UI::Key::MoreLifePanel);
     UI::RegisterScreen<CoinOfferPanel>(UI::Key::CoinOfferPanel);
     UI::RegisterScreen<TicketExchangePanel>(UI::Key::TicketExchangePanel);
-    Scenes::Place(SceneKey::START, "AutoSave", [](Object& root) { root.Add<AutoSaveHandler>(); });
+    Scenes::Place(SceneKey::START, "AutoSave", [](Object& root) {
+        root.Add<AutoSaveHandler>();
+        root.Add<SaveFailureNotice>();
+    });
     Scenes::Place(SceneKey::MENU, "Economy", [](Object& root) {
         root.Add<UnclaimRewardHandler>();
         root.Add<SessionTracker>();

@@ -1,15 +1,12 @@
 #include "Game/Economy/HomeGrants.h"
 
 #include "Game/DataManagement/PlayerDataService.h"
-#include "Game/DataManagement/SaveUtility.h"
 #include "Game/Database/DatabaseService.h"
 #include "Game/Economy/PurchaseHandler.h"
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPanel.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
-#include "Game/Frameworks/SceneLoader/LoadingScreen.h"
 #include "Game/Frameworks/Utilities/Enum.h"
-#include "Game/Screens/Common/Notices.h"
 #include "Platform/Host.h"
 
 namespace {
@@ -115,15 +112,4 @@ void UnclaimRewardHandler::OnEnable() {
         }
     }
     PlayerSave().Save();
-}
-
-void KeptSaveNotice::OnStart() {
-    if (DataManagement::SaveUtility::TakeKeptUnreadable()) {
-        Tell().Forget();
-    }
-}
-
-Task<> KeptSaveNotice::Tell() {
-    co_await WaitUntil([] { return !LoadingScreen::Instance; }, WhileAlive());
-    QuickNoticePopUp::Open("Your saved game could not be read, so it has been kept aside.");
 }

@@ -37,15 +37,6 @@ private:
     Task<> CheckIn();
 };
 
-/// Tells the player once that a saved game could not be read, and that it has been kept.
-class KeptSaveNotice final : public Component {
-public:
-    void OnStart() override;
-
-private:
-    Task<> Tell();
-};
-
 /// Pays the rewards of levels that were won, but whose end screen never paid them.
 class UnclaimRewardHandler final : public Component {
 public:

@@ -3,35 +3,65 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace Platform {
 namespace {
 
 struct SqliteError : std::runtime_error {
     explicit SqliteError(sqlite3* database)
-        : std::runtime_error(fmt::format("preferences: {}", sqlite3_errmsg(database))),
-          code(sqlite3_errcode(database)) {}
+        : std::runtime_error(fmt::format("preferences: {}", sqlite3_errmsg(database))), code(sqlite3_errcode(database)),
+          extendedCode(sqlite3_extended_errcode(database)), systemError(sqlite3_system_errno(database)) {}
+    /// Damage that the database itself does not see.
+    explicit SqliteError(const std::string& damage)
+        : std::runtime_error(fmt::format("preferences: {}", damage)), code(SQLITE_CORRUPT) {}
 
     /// The file's content is at fault, not the disk or the rights to it.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
+    WriteFailure Reason() const {
+        // A write past a limit on the size of files fails as one to a full disk does.
+        if (code == SQLITE_FULL || extendedCode == SQLITE_IOERR_WRITE || systemError == ENOSPC ||
+            systemError == EFBIG || systemError == EDQUOT) {
+            return WriteFailure::NoRoom;
+        }
+        if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || systemError == EACCES ||
+            systemError == EROFS || systemError == EPERM) {
+            return WriteFailure::NotWritable;
+        }
+        return WriteFailure::Other;
+    }
+
     int code;
+    int extendedCode = 0;
+    int systemError = 0;
 };
 
 class SqliteStorage final : public PreferenceStorage {
 public:
-    explicit SqliteStorage(const std::filesystem::path& file) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file.c_str(), &opened);
-        database.reset(opened);
-        if (result != SQLITE_OK) {
-            throw SqliteError(opened);
+    /// A database that is only read refuses every write until the file and its folder can be written again.
+    SqliteStorage(const std::filesystem::path& file, bool isReadOnly) : file(file), isReadOnly(isReadOnly) { Open(); }
+
+    /// Throws for damage, and otherwise makes the table when there is none yet.
+    void MakeReady() {
+        Check();
+        if (!isReadOnly) {
+            Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
         }
-        // Without other connections the log needs no shared-memory file, so a full disk can still be read.
-        Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     }
+
+    /// Whether the file, and the folder where its log goes, can be written.
+    static bool IsWritable(const std::filesystem::path& file) {
+        return access(file.parent_path().c_str(), W_OK) == 0 &&
+               (!std::filesystem::exists(file) || access(file.c_str(), W_OK) == 0);
+    }
+
+    bool WasSetAside() const override { return setAside; }
 
     std::map<std::string, PreferenceValue> ReadAll() override {
         std::map<std::string, PreferenceValue> values;
@@ -51,22 +81,80 @@ public:
     }
 
     void Write(const std::vector<Change>& changes, bool durable) override {
-        try {
-            Execute("BEGIN IMMEDIATE");
-            for (const Change& change : changes) {
-                Apply(change);
+        if (isReadOnly && IsWritable(file)) {
+            isReadOnly = false;
+            try {
+                Open();
+            } catch (const SqliteError&) {
+                isReadOnly = true;
+                Open();
             }
-            Execute("COMMIT");
-        } catch (const SqliteError&) {
-            sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
         }
-        if (durable) {
-            Execute("PRAGMA wal_checkpoint(FULL)");
+        if (isReadOnly) {
+            throw PreferenceWriteError(WriteFailure::NotWritable, "preferences: the save folder cannot be written");
+        }
+        try {
+            try {
+                Execute("BEGIN IMMEDIATE");
+                for (const Change& change : changes) {
+                    Apply(change);
+                }
+                Execute("COMMIT");
+            } catch (const SqliteError&) {
+                sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+            if (durable) {
+                Execute("PRAGMA wal_checkpoint(FULL)");
+            }
+        } catch (const SqliteError& error) {
+            throw PreferenceWriteError(error.Reason(), error.what());
         }
     }
 
+    bool setAside = false;
+
 private:
+    /// Refuses a database whose pages do not hold together, or that once had the table and has lost it: neither is
+    /// what a write, however cut short, leaves behind.
+    void Check() {
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
+        if (!Step(check) ||
+            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
+            throw SqliteError("the pages do not hold together");
+        }
+        const Statement tables =
+            Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+        Step(tables);
+        const bool hasTable = sqlite3_column_int(tables.get(), 0) > 0;
+        const Statement version = Prepare("PRAGMA schema_version");
+        Step(version);
+        if (!hasTable && sqlite3_column_int(version.get(), 0) != 0) {
+            throw SqliteError("the table of preferences is gone");
+        }
+        if (!isReadOnly && sqlite3_db_readonly(database.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
+            throw SqliteError("the file's header refuses writes to a file that can be written");
+        }
+    }
+
+    void Open() {
+        sqlite3* opened = nullptr;
+        const int result =
+            sqlite3_open_v2(file.c_str(), &opened,
+                            isReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        database.reset(opened);
+        if (result != SQLITE_OK) {
+            throw SqliteError(opened);
+        }
+        if (!isReadOnly) {
+            // Without other connections the log needs no shared-memory file, so a full disk can still be read.
+            Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        }
+    }
+
+    std::filesystem::path file;
+    bool isReadOnly;
+
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
     void Apply(const Change& change) {
@@ -112,6 +200,15 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database{nullptr, &sqlite3_close};
 };
 
+/// Every row of a damaged database, or none when any of them cannot be read.
+std::optional<std::map<std::string, PreferenceValue>> Rescue(SqliteStorage& damaged) {
+    try {
+        return damaged.ReadAll();
+    } catch (const SqliteError&) {
+        return std::nullopt;
+    }
+}
+
 void SetAside(const std::filesystem::path& file) {
     std::string kept;
     for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
@@ -127,17 +224,43 @@ void SetAside(const std::filesystem::path& file) {
 }  // namespace
 
 std::unique_ptr<PreferenceStorage> OpenSqliteStorage(const std::filesystem::path& file) {
-    try {
-        auto storage = std::make_unique<SqliteStorage>(file);
-        storage->ReadAll();
+    // Damage that leaves every row readable costs nothing: they move to a new file.
+    std::optional<std::map<std::string, PreferenceValue>> rescued;
+    if (!SqliteStorage::IsWritable(file) && std::filesystem::exists(file)) {
+        auto storage = std::make_unique<SqliteStorage>(file, true);
+        storage->MakeReady();
         return storage;
+    }
+    try {
+        auto storage = std::make_unique<SqliteStorage>(file, false);
+        try {
+            storage->MakeReady();
+            storage->ReadAll();
+            return storage;
+        } catch (const SqliteError& error) {
+            if (!error.IsDamage()) {
+                throw;
+            }
+            rescued = Rescue(*storage);
+        }
     } catch (const SqliteError& error) {
         if (!error.IsDamage()) {
             throw;
         }
     }
     SetAside(file);
-    return std::make_unique<SqliteStorage>(file);
+    auto fresh = std::make_unique<SqliteStorage>(file, false);
+    fresh->MakeReady();
+    if (rescued) {
+        std::vector<PreferenceStorage::Change> changes;
+        for (auto& [key, value] : *rescued) {
+            changes.push_back({key, std::move(value)});
+        }
+        fresh->Write(changes, true);
+    } else {
+        fresh->setAside = true;
+    }
+    return fresh;
 }
 
 }  // namespace Platform

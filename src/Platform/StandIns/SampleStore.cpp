@@ -1,5 +1,7 @@
 #include "Platform/StandIns/SampleStore.h"
 
+#include "Platform/Json.h"
+
 #include <fmt/format.h>
 
 namespace Platform::StandIns {
@@ -38,11 +40,41 @@ void SampleStore::Initialize(std::vector<Definition> products, Listener& gameLis
             catalogue[product.id] = product;
         }
         listener->OnInitialized();
+        KeepUnreadableBooks();
         const Json open = backstage.Read(StoreFile).value("open", Json::object());
         for (const auto& [transactionId, productId] : open.items()) {
             Deliver(productId, transactionId);
         }
     });
+}
+
+void SampleStore::KeepUnreadableBooks() {
+    const std::filesystem::path books = backstage.device.dataFolder / "outside" / StoreFile;
+    if (!std::filesystem::exists(books)) {
+        return;
+    }
+    try {
+        if (Platform::ReadJsonFile<Json>(books).is_object()) {
+            return;
+        }
+    } catch (const JsonError&) {
+    }
+    // What the books still owe cannot be known, so they are kept for whoever can read them, and the player is told.
+    std::filesystem::path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+        kept = books.string() + fmt::format(".unreadable-{}", number);
+    }
+    std::filesystem::rename(books, kept);
+    const Sheet notice{"Sample Store",
+                       "outside/bag",
+                       "Your purchases could not be read",
+                       "The store's records on this device are damaged, so they have been kept aside. A purchase "
+                       "that was not yet delivered cannot be delivered.",
+                       {{"StoreOk", "OK"}},
+                       "StoreSheet"};
+    if (backstage.presenter) {
+        backstage.Screen().Ask(notice, [](bool) {});
+    }
 }
 
 std::optional<Store::Listing> SampleStore::Find(const std::string& productId) {

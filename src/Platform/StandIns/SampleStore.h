@@ -21,6 +21,8 @@ private:
     /// Gives the new transaction's id.
     std::string Record(const std::string& productId);
     void Deliver(const std::string& productId, const std::string& transactionId);
+    /// Sets aside books that cannot be read, before anything writes new ones over them.
+    void KeepUnreadableBooks();
     void Refuse(const std::string& productId, PurchaseFailure reason);
 
     Backstage& backstage;

@@ -309,3 +309,27 @@ TEST(Subscription, TokensTakeEffectWhoeverGrantsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Purchase, BooksOfTheStoreThatCannotBeReadAreKeptAsideAndTold) {
+    Phone phone;
+    phone.Run([](Driver& game) { StartAtLevel(game, 7); });
+    const std::string damaged = R"({"purchases": 3, "open": {"sample-1-3": "sample.coi)";
+    phone.folder.Write("outside/store.json", damaged);
+    phone.Run([&](Driver& game) {
+        game.UntilScreen("StoreSheet");
+        EXPECT_TRUE(game.Shows("Your purchases could not be read"));
+        game.Tap("StoreOk");
+        game.UntilScreenGone("StoreSheet");
+        EXPECT_EQ(Engine::ReadFile(phone.folder.Path() / "outside/store.json.unreadable-1"), damaged);
+        UntilStarted(game);
+    });
+    phone.Run([&](Driver& game) {
+        UntilStarted(game);
+        game.Wait(2);
+        EXPECT_FALSE(game.IsOpen("StoreSheet")) << "told once";
+    });
+}
+
+}  // namespace

@@ -1,12 +1,15 @@
+#include "Engine/Assets/Files.h"
 #include "Platform/Headless/HeadlessHost.h"
 #include "Platform/Sqlite/SqliteStorage.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <random>
 #include <thread>
 
 namespace {
@@ -86,8 +89,136 @@ TEST_F(Preferences, AWriteThatFailsPartWayStoresNothingAndIsTriedAgain) {
 TEST_F(Preferences, AnUnreadableDatabaseIsKeptUnderAnotherName) {
     const std::string rubbish(5000, 'x');
     folder.Write("preferences.db", rubbish);
-    EXPECT_FALSE(Open().HasKey("till"));
+    Platform::Preferences store = Open();
+    EXPECT_FALSE(store.HasKey("till"));
+    EXPECT_TRUE(store.TakeSetAside());
+    EXPECT_FALSE(store.TakeSetAside()) << "told once";
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / "preferences.db.unreadable-1"), rubbish.size());
+}
+
+/// Each damage to a database of many pages either leaves every key readable or has the whole file set aside, and
+/// the store that opens goes on storing. A changed byte inside a value is for the reader of that value to find.
+TEST_F(Preferences, ADamagedDatabaseIsReadWholeOrSetAsideAndTold) {
+    std::map<std::string, std::string> stored;
+    {
+        Platform::Preferences store = Open();
+        for (int key = 0; key < 60; ++key) {
+            stored[fmt::format("record{}", key)] = std::string(700 + key * 37, static_cast<char>('A' + key % 26));
+            store.SetString(fmt::format("record{}", key), stored[fmt::format("record{}", key)]);
+        }
+        store.Flush();
+    }
+    const std::filesystem::path file = folder.Path() / "preferences.db";
+    const std::string intact = Engine::ReadFile(file);
+    constexpr std::size_t Page = 4096;
+    ASSERT_GT(intact.size(), 20 * Page);
+
+    using Damage = std::function<std::string(std::string)>;
+    const auto flip = [](std::size_t at) {
+        return [at](std::string bytes) {
+            bytes.at(at) = static_cast<char>(bytes.at(at) ^ 0x5a);
+            return bytes;
+        };
+    };
+    const auto cut = [](std::size_t length) { return [length](std::string bytes) { return bytes.substr(0, length); }; };
+    const auto zero = [](std::size_t from, std::size_t count) {
+        return [=](std::string bytes) {
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), std::min(count, bytes.size() - from), '\0');
+            return bytes;
+        };
+    };
+    std::vector<std::pair<std::string, Damage>> damages;
+    for (const std::size_t at : {0, 15, 16, 17, 18, 19, 21, 28, 40, 44, 52, 56, 96}) {
+        damages.emplace_back(fmt::format("header byte {}", at), flip(at));
+    }
+    for (std::size_t page = 0; page < 8; ++page) {
+        const std::size_t header = page * Page + (page == 0 ? 100 : 0);
+        damages.emplace_back(fmt::format("page {} type", page + 1), flip(header));
+        damages.emplace_back(fmt::format("page {} cell count", page + 1), flip(header + 4));
+    }
+    for (const std::size_t length :
+         {std::size_t{100}, Page, Page + 1, 5 * Page, intact.size() / 2, intact.size() - 1}) {
+        damages.emplace_back(fmt::format("cut to {} bytes", length), cut(length));
+    }
+    damages.emplace_back("zeroed", zero(0, intact.size()));
+    damages.emplace_back("first page zeroed", zero(0, Page));
+    damages.emplace_back("a middle page zeroed", zero(10 * Page, Page));
+    damages.emplace_back("random bytes", [](std::string bytes) {
+        std::mt19937 random(7);
+        std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+        return bytes;
+    });
+
+    int setAside = 0;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        folder.Write("preferences.db", damage(intact));
+        {
+            Platform::Preferences store = Open();
+            if (store.TakeSetAside()) {
+                ++setAside;
+                EXPECT_FALSE(store.HasKey("record0"));
+                EXPECT_EQ(Engine::ReadFile(folder.Path() / "preferences.db.unreadable-1"), damage(intact));
+            } else {
+                int changed = 0;
+                for (const auto& [key, value] : stored) {
+                    EXPECT_TRUE(store.HasKey(key)) << key;
+                    changed += store.GetString(key) != value;
+                }
+                EXPECT_LE(changed, 1);
+            }
+            store.SetInt("after", 1);
+            EXPECT_NO_THROW(store.Flush());
+        }
+        EXPECT_EQ(Open().GetInt("after"), 1);
+    }
+    std::cout << setAside << " of " << damages.size() << " damaged databases were set aside\n";
+}
+
+TEST_F(Preferences, ADatabaseThatLostItsTableIsSetAsideAndANewOneIsNot) {
+    {
+        Platform::Preferences store = Open();
+        store.SetInt("till", 3);
+        store.Flush();
+    }
+    EXPECT_FALSE(Open().TakeSetAside());
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open((folder.Path() / "preferences.db").c_str(), &database);
+        sqlite3_exec(database, "DROP TABLE preferences", nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+    }
+    Platform::Preferences store = Open();
+    EXPECT_TRUE(store.TakeSetAside());
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.unreadable-1"));
+}
+
+/// A database that cannot be written is read, and each write is refused as one to a folder that cannot be written,
+/// until the file can be written again.
+TEST_F(Preferences, ADatabaseThatCannotBeWrittenIsReadAndStoresOnceItCanBe) {
+    {
+        Platform::Preferences store = Open();
+        store.SetInt("till", 3);
+        store.Flush();
+    }
+    const std::string file = (folder.Path() / "preferences.db").string();
+    // The owner of every file can still write one that is only without the permission, but not one that is immutable.
+    if (std::system(("chattr +i " + file + " 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "files cannot be made immutable here";
+    }
+    {
+        Platform::Preferences store = Open();
+        EXPECT_EQ(store.GetInt("till"), 3);
+        store.SetInt("till", 4);
+        EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
+        EXPECT_EQ(store.TakeFirstFailure(), Platform::WriteFailure::NotWritable);
+        EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
+        EXPECT_EQ(store.TakeFirstFailure(), std::nullopt) << "the first failure of a run only";
+        ASSERT_EQ(std::system(("chattr -i " + file).c_str()), 0);
+        store.Commit();
+    }
+    EXPECT_EQ(Open().GetInt("till"), 4);
 }
 
 TEST_F(Preferences, ASecondGameOnTheSameFolderIsRefused) {

@@ -60,9 +60,19 @@ void MessagePanel::SetUp(std::string_view message) {
 }
 
 void MessagePanel::Layout() {
-    const auto card = Look::PopUp(*this, "Notice");
+    const auto card = Look::PopUp(*this, "Notice", {.closable = false});
     messageText = Look::Paragraph(card, "", 4);
-    Look::Button(card, "Ok", "OK", Look::Tone::Green).Add<PanelCloseButton>();
+    Look::Button(card, "Ok", "OK", Look::Tone::Green).OnClick(this, &MessagePanel::Read);
+}
+
+void MessagePanel::OnBack() {
+    Invoke(onRead);
+    Panel::OnBack();
+}
+
+void MessagePanel::Read() {
+    Invoke(onRead);
+    Close();
 }
 
 void PreATTPanel::SetUp(Action continued) {

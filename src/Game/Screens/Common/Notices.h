@@ -36,13 +36,19 @@ private:
     Timer closing{*this};
 };
 
-/// A message that waits to be read.
+/// A message that waits to be read: it is read once the player taps OK or goes back, not when the game closes it.
 class MessagePanel final : public UI::Panel {
 public:
     void SetUp(std::string_view message);
     void Layout();
+    void OnBack() override;
+
+    /// When the player has read it.
+    Action onRead;
 
 private:
+    void Read();
+
     Ref<Engine::Label> messageText;
 };
 

@@ -34,7 +34,7 @@ const Texts FullRecords = {
     {"PlayData",
      R"({"data":{"HighIQ":{"level":4,"subLevel":1,"maxTier":2,"currentTier":3,"unclaimedRewards":["Coin,5"]}}})"},
     {"ResourceData", R"({"resouces":{"Life":5,"Coin":10,"77":1}})"},
-    {"PropertyData", R"({"IntValues":{"b":-1,"a":2},"FloatValues":{"x":0.1},"StringValues":{"s":"t"}})"},
+    {"PropertyData", R"({"IntValues":{"b":1,"a":2},"FloatValues":{"x":0.1},"StringValues":{"s":"t"}})"},
     {"SubscriptionData",
      R"({"subscriptions":{"UnlimitLife":{"startTime":"2026-12-01T10:00:00.5+00:00",)"
      R"("endTime":"2026-12-02T10:00:00Z","lastDailyGiftClaimed":"2026-12-03T10:00:00","type":12,"isActivated":false}}})"},
@@ -95,35 +95,86 @@ TEST_F(SaveFormat, StoredRecordsAreWrittenBackLetterForLetter) {
 }
 
 TEST_F(SaveFormat, ARecordThatLacksItsListsIsFilledAsANewOne) {
-    for (const char* json :
-         {"{}", R"({"data":null,"items":null,"seasons":[],"sales":{"saleDatas":[null]},"saveKey":"Other","x":1})",
-          "null"}) {
+    for (const char* json : {"{}", R"({"seasons":[],"sales":{"saleDatas":[null]},"saveKey":"Other","x":1})"}) {
         for (const auto& [key, unused] : NewRecords) {
             StoreJson(key, json);
         }
         Reload();
         ExpectStored(NewRecords);
         EXPECT_FALSE(Prefs().HasKey("SaleData.unreadable1"));
+        EXPECT_EQ(SaveUtility::TakeKeptUnreadable(), EKept::Nothing);
     }
-    StoreJson("ResourceData", R"({"resouces":{"3":7,"Coin":-4}})");
     StoreJson("DailyGiftData", R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00"})");
     Reload();
-    ExpectStored(
-        {{"ResourceData", R"({"resouces":{"Ticket":7,"Coin":0}})"},
-         {"DailyGiftData",
-          R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00","lastBonusClaimed":"12/26/2026 00:00:00"})"}});
+    ExpectStored({{"DailyGiftData", R"({"streak":2,"lastDailyGiftClaimed":"12/24/2026 00:00:00",)"
+                                    R"("lastBonusClaimed":"12/26/2026 00:00:00"})"}});
 }
 
-TEST_F(SaveFormat, EachUnreadableTextIsKeptOnceAndLoadsNothing) {
+/// What a damaged record is read as, whether it was kept aside in part or whole, and what is stored from it then.
+struct Damaged {
+    std::string key, stored;
+    EKept kept;
+    std::string read;
+};
+
+TEST_F(SaveFormat, ADamagedRecordIsReadEntryByEntryAndKeptAside) {
+    constexpr auto FreshProperties = R"({"IntValues":{},"FloatValues":{},"StringValues":{}})";
+    const std::vector<Damaged> cases = {
+        {"ResourceData", "{", EKept::Whole, R"({"resouces":{}})"},
+        {"ResourceData", "[]", EKept::Whole, R"({"resouces":{}})"},
+        {"ResourceData", "null", EKept::Whole, R"({"resouces":{}})"},
+        {"ResourceData", R"({"resouces":[]})", EKept::Whole, R"({"resouces":{}})"},
+        {"ResourceData", R"({"resouces":null})", EKept::Whole, R"({"resouces":{}})"},
+        {"PlayData", R"({"data":null})", EKept::Whole, R"({"data":{}})"},
+        {"ResourceData", R"({"resouces":{"3":7,"Coin":-4,"Life":2147483647}})", EKept::Nothing,
+         R"({"resouces":{"Ticket":7,"Coin":0,"Life":2147483647}})"},
+        {"ResourceData", R"({"resouces":{"Coin":5,"Gem":"x","Ticket":3}})", EKept::Part,
+         R"({"resouces":{"Coin":5,"Ticket":3}})"},
+        {"ResourceData", R"({"resouces":{"Coin":5,"Nut":1,"Ticket":3}})", EKept::Part,
+         R"({"resouces":{"Coin":5,"Ticket":3}})"},
+        {"ResourceData", R"({"resouces":{"Coin":1e20,"Gem":4294967301,"Ticket":0.5,"Life":null,"HintToken":2}})",
+         EKept::Part, R"({"resouces":{"HintToken":2}})"},
+        {"ResourceData", R"({"resouces":{"Coin":NaN,"Gem":-Infinity,"Ticket":3,"Life":"\"NaN"}})", EKept::Part,
+         R"({"resouces":{"Ticket":3}})"},
+        {"ResourceData", R"({"resouces":{"Coin":Nan}})", EKept::Whole, R"({"resouces":{}})"},
+        {"PropertyData", R"({"IntValues":{"ChainOfferStreak":2147483647,"AD_x":-5,"a":"1"},"FloatValues":{"f":1e300}})",
+         EKept::Part, R"({"IntValues":{"ChainOfferStreak":1000000,"AD_x":0},"FloatValues":{},"StringValues":{}})"},
+        {"PropertyData", R"({"IntValues":{"a":1},"StringValues":{"s":5}})", EKept::Part,
+         R"({"IntValues":{"a":1},"FloatValues":{},"StringValues":{}})"},
+        {"PropertyData", R"({"IntValues":5})", EKept::Whole, FreshProperties},
+        {"PlayData", R"({"data":{"Normal":{"level":"12"},"HighIQ":{"level":-5,"maxTier":2147483647},"Nope":{}}})",
+         EKept::Part,
+         R"({"data":{"HighIQ":{"level":0,"subLevel":0,"maxTier":1000000,"currentTier":0,"unclaimedRewards":[]}}})"},
+        {"ProgressData", R"({"winStreak":2147483647,"PurchasedProducts":["a",5,"b"]})", EKept::Part,
+         R"({"loseStreak":0,"winStreak":1000000,"loseStreakOfCurrentSession":0,"winStreakOfCurrentSession":0,)"
+         R"("totalWinOfDay":0,"totalLoginOfDay":0,"totalRaceOfDay":0,"PurchasedProducts":["a","b"],)"
+         R"("AppliedGiftCodes":[],"notificationIds":[],"TotalPurchase":2})"},
+        {"NewSeasonMissionData", R"({"index":-7})", EKept::Nothing,
+         R"({"seasons":[null,null],"createDate":"0001-01-01T00:00:00","endDate":"0001-01-01T00:00:00",)"
+         R"("title":null,"index":-1,"SeasonIndex":0})"},
+    };
+    for (const auto& [key, stored, kept, read] : cases) {
+        SCOPED_TRACE(stored);
+        Prefs().DeleteKey(key + ".unreadable1");
+        StoreJson(key, stored);
+        Reload();
+        EXPECT_EQ(SaveUtility::TakeKeptUnreadable(), kept);
+        if (kept != EKept::Nothing) {
+            EXPECT_EQ(StoredJson(key + ".unreadable1"), stored);
+        }
+        ExpectStored({{key, read}});
+    }
+}
+
+TEST_F(SaveFormat, EachUnreadableTextIsKeptOnce) {
     int count = 0;
-    for (const char* json : {"{", "[]", R"({"resouces":[]})", R"({"resouces":{"Coin":5,"Gem":"x"}})",
-                             R"({"resouces":{"Coin":5,"Nut":1}})", R"({"resouces":{"Coin":4294967301}})"}) {
+    for (const char* json : {"{", "[]", R"({"resouces":[]})"}) {
         StoreJson("ResourceData", json);
         Reload();
         Reload();
-        EXPECT_EQ(Balance(EResource::Coin), 0) << json;
         EXPECT_EQ(StoredJson(fmt::format("ResourceData.unreadable{}", ++count)), json);
     }
+    EXPECT_FALSE(Prefs().HasKey(fmt::format("ResourceData.unreadable{}", ++count)));
 }
 
 TEST_F(SaveFormat, TheOldSeasonPassIsKeptOnlyThrough2024) {
