@@ -90,11 +90,11 @@ void SmartRaceButton::OnDisable() {
 
 void SmartRaceButton::SetUp() {
     const DataManagement::RaceData& race = PlayerSave().raceData;
-    const std::pair now{race.GetState(), race.IsLastRaceDone};
-    if (now == shown) {
+    if (race.GetState() == lastState && race.IsLastRaceDone == lastRaceDone) {
         return;
     }
-    shown = now;
+    lastState = race.GetState();
+    lastRaceDone = race.IsLastRaceDone;
     const State state = StateOf(race);
     tags->SetState(state);
     if (state == State::Lock && deactiveWhenRaceLock) {

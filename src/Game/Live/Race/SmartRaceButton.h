@@ -38,5 +38,6 @@ private:
 
     Ref<ObjectStateHandler> tags;
     /// The race's state and whether its last race is done, as the tags show them.
-    std::pair<DataManagement::ERaceState, bool> shown{DataManagement::ERaceState::None, false};
+    DataManagement::ERaceState lastState = DataManagement::ERaceState::None;
+    bool lastRaceDone = false;
 };
