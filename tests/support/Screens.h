@@ -17,7 +17,8 @@ struct ScreenCase {
 
 /// Adds rows to the table; define one at namespace scope in each feature's tests. Each row becomes the tests
 /// Screens.NAME_16 and Screens.NAME_21, at 9:16 and 9:21: the screen opens, no label overflows, no button lies off
-/// the screen or over another (on a HUD, no text either), and it can be left.
+/// the screen or over another (on a HUD, no text either), no text's characters run into a picture of the screen that
+/// is not drawn under them, and it can be left.
 struct ScreenCases {
     ScreenCases(std::initializer_list<ScreenCase> rows);
 };

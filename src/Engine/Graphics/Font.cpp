@@ -33,6 +33,34 @@ Platform::Typeface::Glyph Font::Rasterize(char32_t character, int sizePixels, bo
                                             outline ? std::max(1, RoundToInt(sizePixels * OutlineWidth)) : 0);
 }
 
+Rect Font::Ink(char32_t character, bool outline) {
+    // Large enough that a pixel more or less at the edge is a small part of a character.
+    constexpr int MeasuredPixels = 96;
+    // The faintest edge that a player tells from the ground.
+    constexpr std::uint8_t FaintestInk = 64;
+    static std::unordered_map<char32_t, Rect> inks[2];
+    const auto [entry, isNew] = inks[outline].try_emplace(character);
+    if (isNew) {
+        // The bitmap is the character's whole cell: its inked pixels are found within it.
+        const auto [pixels, left, top] = Rasterize(character, MeasuredPixels, outline);
+        std::optional<Rect> inked;
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                if (pixels.Pixel(x, y)[3] >= FaintestInk) {
+                    // Rows run downwards from `top`, which is above the baseline.
+                    const Vec2 corner{static_cast<float>(left + x), static_cast<float>(top - y - 1)};
+                    const Rect pixel{corner, corner + Vec2::All(1)};
+                    inked = inked ? inked->Union(pixel) : pixel;
+                }
+            }
+        }
+        if (inked) {
+            entry->second = {inked->min / MeasuredPixels, inked->max / MeasuredPixels};
+        }
+    }
+    return entry->second;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     for (std::size_t at = 0; at < text.size();) {

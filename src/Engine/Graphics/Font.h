@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Platform/Media.h"
 
 #include <string>
@@ -15,6 +16,8 @@ inline constexpr float OutlineWidth = 0.1f;
 
 float Advance(char32_t character);
 Platform::Typeface::Glyph Rasterize(char32_t character, int sizePixels, bool outline);
+/// What the character inks around the pen, with its outline if asked; empty for a blank.
+Rect Ink(char32_t character, bool outline);
 }  // namespace Font
 
 /// Malformed bytes become U+FFFD.

@@ -34,11 +34,19 @@ void Image::Draw(Painter& painter) {
     }
     switch (fit) {
         case Fit::Tile: return DrawTiles(painter, sprite, filled(area), color);
-        case Fit::Contain: area = Rect::Around(area.Centre(), sprite.Size() * std::min(stretch.x, stretch.y)); break;
+        case Fit::Contain: area = DrawnArea(area); break;
         case Fit::Cover: part = Rect::Around(Anchor::Centre, stretch / std::max(stretch.x, stretch.y)); break;
         case Fit::Stretch: break;
     }
     painter.Quad(sprite, filled(area), color, filled(part));
+}
+
+Rect Image::DrawnArea(const Rect& area) const {
+    if (!sprite || sprite.IsSliced() || fit != Fit::Contain) {
+        return area;
+    }
+    const Vec2 stretch = area.Size() / sprite.Size();
+    return Rect::Around(area.Centre(), sprite.Size() * std::min(stretch.x, stretch.y));
 }
 
 }  // namespace Engine

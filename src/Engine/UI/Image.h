@@ -23,6 +23,8 @@ public:
     float borderScale = 1;
 
     void Draw(Painter& painter) override;
+    /// Where the whole picture is drawn in `area`, whatever share of it is shown.
+    Rect DrawnArea(const Rect& area) const;
     void Prepare() const override { sprite.Prepare(); }
     bool IsOpaque(const Painter& painter) const override;
 };

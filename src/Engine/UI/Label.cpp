@@ -118,29 +118,57 @@ void Label::Draw(Painter& painter) {
     DrawPass(painter, arranged, false);
 }
 
-void Label::DrawPass(Painter& painter, const Arrangement& arranged, bool isOutline) const {
-    const Rect area = painter.Area();
+template <class Visit>
+void Label::Walk(const Rect& area, const Arrangement& arranged, Visit visit) const {
     const float size = arranged.size;
     const float alignment = align == Align::Left ? 0 : align == Align::Centre ? 0.5f : 1;
     Vec2 pen{0, area.Centre().y + (Font::LineHeight * (arranged.lines.size() - 1) - Font::CapHeight) * size / 2};
     for (const Line& line : arranged.lines) {
         pen.x = Lerp(area.min.x, area.max.x - line.width * size, alignment);
         for (const Symbol& symbol : std::span(symbols).subspan(line.begin, line.end - line.begin)) {
-            if (symbol.icon && !isOutline) {
-                const Vec2 extent =
-                    symbol.icon.Size() * (IconSide * size / std::max(symbol.icon.Size().x, symbol.icon.Size().y));
-                painter.Quad(symbol.icon, Rect::Around(pen + Vec2{IconAdvance, Font::CapHeight} * size / 2, extent),
-                             Color{}.WithAlpha(color.a));
-            } else if (!symbol.icon && isOutline) {
-                painter.Glyph(symbol.character, pen - Vec2{0, OutlineDrop * size}, size,
-                              outline->WithAlpha(outline->a * color.a), true);
-            } else if (!symbol.icon) {
-                painter.Glyph(symbol.character, pen, size, symbol.color.value_or(color).WithAlpha(color.a), false);
-            }
+            visit(symbol, pen);
             pen.x += AdvanceOf(symbol) * size;
         }
         pen.y -= Font::LineHeight * size;
     }
+}
+
+Rect Label::IconArea(const Symbol& symbol, Vec2 pen, float size) const {
+    const Vec2 extent = symbol.icon.Size() * (IconSide * size / std::max(symbol.icon.Size().x, symbol.icon.Size().y));
+    return Rect::Around(pen + Vec2{IconAdvance, Font::CapHeight} * size / 2, extent);
+}
+
+void Label::DrawPass(Painter& painter, const Arrangement& arranged, bool isOutline) const {
+    const float size = arranged.size;
+    Walk(painter.Area(), arranged, [&](const Symbol& symbol, Vec2 pen) {
+        if (symbol.icon && !isOutline) {
+            painter.Quad(symbol.icon, IconArea(symbol, pen, size), Color{}.WithAlpha(color.a));
+        } else if (!symbol.icon && isOutline) {
+            painter.Glyph(symbol.character, pen - Vec2{0, OutlineDrop * size}, size,
+                          outline->WithAlpha(outline->a * color.a), true);
+        } else if (!symbol.icon) {
+            painter.Glyph(symbol.character, pen, size, symbol.color.value_or(color).WithAlpha(color.a), false);
+        }
+    });
+}
+
+Rect Label::DrawnBounds() {
+    const Rect area = Root().LocalRect();
+    const Arrangement& arranged = Arrange(area.Size());
+    const float size = arranged.size;
+    std::optional<Rect> drawn;
+    const auto add = [&](const Rect& one) { drawn = one.IsEmpty() ? drawn : drawn ? drawn->Union(one) : one; };
+    Walk(area, arranged, [&](const Symbol& symbol, Vec2 pen) {
+        if (symbol.icon) {
+            return add(IconArea(symbol, pen, size));
+        }
+        const auto around = [&](const Rect& ink, Vec2 at) { return Rect{at + ink.min * size, at + ink.max * size}; };
+        add(around(Font::Ink(symbol.character, false), pen));
+        if (outline) {
+            add(around(Font::Ink(symbol.character, true), pen - Vec2{0, OutlineDrop * size}));
+        }
+    });
+    return drawn.value_or(Rect{});
 }
 
 }  // namespace Engine

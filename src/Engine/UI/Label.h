@@ -30,6 +30,9 @@ public:
     bool Overflows();
     /// The room that the text takes up.
     Vec2 TextSize();
+    /// Where its characters, their outline and its pictures are drawn, in its object's units: beyond the box where the
+    /// text overflows, and no wider than the text where it is narrower than its box. Empty without text.
+    Rect DrawnBounds();
 
     void Draw(Painter& painter) override;
 
@@ -49,6 +52,10 @@ private:
     const Arrangement& Arrange(Vec2 box);
     std::vector<Line> Wrap(float widthInFontSizes) const;
     void DrawPass(Painter& painter, const Arrangement& arranged, bool isOutline) const;
+    /// Calls `visit` with each symbol and the pen at which it is drawn in `area`.
+    template <class Visit>
+    void Walk(const Rect& area, const Arrangement& arranged, Visit visit) const;
+    Rect IconArea(const Symbol& symbol, Vec2 pen, float size) const;
 
     std::vector<Symbol> symbols;
     std::optional<Arrangement> arrangement;

@@ -60,7 +60,7 @@ void UnlimitLifeTimeCountDownView::OnUpdate() {
 }
 
 Look::Node UseLifeMarker::Build(Object& button) {
-    const Look::Node marker = Look::Box(button).Named("UseLifeMarker").At(Anchor::TopRight, {-26, -14});
+    const Look::Node marker = Look::Box(button).Named("UseLifeMarker").At(Anchor::TopRight, {-4, 12});
     const auto heart = Look::Icon(marker, "icons/life", 96).Rotated(-8);
     Look::Label(heart, "-1", Look::Text::Small, {80, 50}).At({0, 4});
     marker.Add<UseLifeMarker>().obj = heart;

@@ -190,6 +190,53 @@ TEST_F(Graphics, ALabelWrapsAndShrinksToFitAndKnowsWhenItCannot) {
     EXPECT_TRUE(label.Overflows());
 }
 
+// What the table of screens compares with the pictures beside a text: where its characters are inked, which is not
+// its box when the text is aligned to a side, narrower than the box, overflowing or outlined.
+TEST_F(Graphics, ALabelKnowsWhereItsCharactersAreDrawn) {
+    AddSquare(Scenes::Active(), 0xffffff, 20, 0);
+    struct Case {
+        std::string text;
+        Engine::Label::Align align;
+        bool outlined;
+    };
+    for (const auto& [text, align, outlined] :
+         {Case{"Bolt", Engine::Label::Align::Left, false}, Case{"200000", Engine::Label::Align::Right, false},
+          Case{"gyp Qj", Engine::Label::Align::Centre, true},
+          Case{"Every block fell", Engine::Label::Align::Left, true},
+          Case{std::string(15, 'W'), Engine::Label::Align::Centre, false}}) {
+        Object& object = NewObject().Sized({4, 1.5f}).At({0.5f, -0.3f});
+        auto& label = object.Add<Engine::Label>();
+        label.fontSize = 0.6f;
+        label.minFontSize = 0.3f;
+        label.align = align;
+        label.color = Color::Hex(0x000000);
+        label.outline = outlined ? std::optional(Color::Hex(0xff0000)) : std::nullopt;
+        label.SetText(text);
+        EXPECT_EQ(label.Overflows(), text.starts_with("WW")) << text;
+
+        const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+        Engine::Rect inked{Vec2::All(1e9f), Vec2::All(-1e9f)};
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const std::uint8_t* bytes = frame.Pixel(x, y);
+                if (bytes[0] + bytes[1] + bytes[2] < 3 * 200) {
+                    const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
+                    inked = inked.Union({corner, corner + Vec2::All(1)});
+                }
+            }
+        }
+        const Engine::Rect world = object.WorldMatrix().Bounds(label.DrawnBounds());
+        const Vec2 topLeft = Drive::Driver::ToPixels(world.At(Anchor::TopLeft));
+        const Vec2 bottomRight = Drive::Driver::ToPixels(world.At(Anchor::BottomRight));
+        for (const auto& [drawn, measured] : {std::pair{topLeft, inked.min}, std::pair{bottomRight, inked.max}}) {
+            EXPECT_NEAR(drawn.x, measured.x, 2) << text;
+            EXPECT_NEAR(drawn.y, measured.y, 2) << text;
+        }
+        object.Destroy();
+        driver.Frames();
+    }
+}
+
 TEST_F(Graphics, MarkupThatMeansNothingIsShownAsItStands) {
     auto& label = NewObject().Add<Engine::Label>();
     for (const auto& [markup, shown] :

@@ -27,12 +27,22 @@ constexpr float ScreenOpeningSeconds = 0.3f;
 /// Stepped frames take no real time, so each gives a request in flight this long to be answered.
 constexpr auto NetworkTimePerFrame = std::chrono::milliseconds(4);
 
-Engine::Rect PixelsOf(const Placed& placed) {
-    const Engine::Rect world = placed.toWorld.Bounds(placed.rect);
+Engine::Rect PixelsOf(const Engine::Rect& world) {
     return {Driver::ToPixels(world.At(Anchor::TopLeft)), Driver::ToPixels(world.At(Anchor::BottomRight))};
 }
 
-/// Calls `visit` for each `T` whose centre is on the screen and not behind something that takes its taps.
+Engine::Rect PixelsOf(const Placed& placed) {
+    return PixelsOf(placed.toWorld.Bounds(placed.rect));
+}
+
+/// Of `rect`, in the visual's own units, what its clip lets be seen.
+Engine::Rect SeenPixelsOf(const Placed& placed, const Engine::Rect& rect) {
+    const Engine::Rect world = placed.toWorld.Bounds(rect);
+    return PixelsOf(placed.clip ? world.Intersection(*placed.clip) : world);
+}
+
+/// Calls `visit` for each `T` whose centre is on the screen and not behind something that takes its taps, with its
+/// place from back to front.
 template <class T, class Visit>
 void ForEachSeen(Visit visit) {
     const std::vector<Placed> visuals = Engine::CollectVisuals();
@@ -46,7 +56,7 @@ void ForEachSeen(Visit visit) {
         };
         if (visual && placed->alpha > FaintestSeen && placed->Contains(centre) &&
             Engine::Camera::MainView().Contains(centre) && std::none_of(placed + 1, visuals.end(), covers)) {
-            visit(*visual, *placed);
+            visit(*visual, *placed, static_cast<std::size_t>(placed - visuals.begin()));
         }
     }
 }
@@ -137,9 +147,10 @@ bool Driver::IsOpen(const std::string& screen) const {
 
 std::vector<SeenText> Driver::Texts() const {
     std::vector<SeenText> texts;
-    ForEachSeen<Engine::Label>([&](Engine::Label& label, const Placed& placed) {
+    ForEachSeen<Engine::Label>([&](Engine::Label& label, const Placed& placed, std::size_t depth) {
         if (!label.Text().empty() && label.color.a > FaintestSeen) {
-            texts.push_back({label.Text(), PixelsOf(placed), label.Overflows(), label});
+            texts.push_back({label.Text(), PixelsOf(placed), label.Overflows(), label,
+                             SeenPixelsOf(placed, label.DrawnBounds()), depth});
         }
     });
     return texts;
@@ -147,7 +158,7 @@ std::vector<SeenText> Driver::Texts() const {
 
 std::vector<SeenButton> Driver::Buttons() const {
     std::vector<SeenButton> buttons;
-    ForEachSeen<UIButton>([&](UIButton& button, const Placed& placed) {
+    ForEachSeen<UIButton>([&](UIButton& button, const Placed& placed, std::size_t) {
         const auto* label = button.Root().GetInChildren<Engine::Label>(false);
         if (placed.takesTaps) {
             buttons.push_back(
@@ -155,6 +166,16 @@ std::vector<SeenButton> Driver::Buttons() const {
         }
     });
     return buttons;
+}
+
+std::vector<SeenPicture> Driver::Pictures() const {
+    std::vector<SeenPicture> pictures;
+    ForEachSeen<Engine::Image>([&](Engine::Image& image, const Placed& placed, std::size_t depth) {
+        if (image.sprite && image.color.a * placed.alpha > FaintestSeen) {
+            pictures.push_back({image.Root().name, SeenPixelsOf(placed, image.DrawnArea(placed.rect)), image, depth});
+        }
+    });
+    return pictures;
 }
 
 bool Driver::Shows(std::string_view part) const {

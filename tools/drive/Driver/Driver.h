@@ -8,8 +8,9 @@
 #include <deque>
 
 namespace Engine {
+class Image;
 class Label;
-}
+}  // namespace Engine
 namespace UIHandler {
 class UIButton;
 }
@@ -23,6 +24,18 @@ struct SeenText {
     Engine::Rect pixels;
     bool overflows;
     Ref<Engine::Label> label;
+    /// Where its characters are drawn, as far as they can be seen: beyond `pixels` where it overflows.
+    Engine::Rect drawn;
+    /// Its place in the picture: what has a higher one is drawn over it.
+    std::size_t depth;
+};
+
+struct SeenPicture {
+    std::string name;
+    /// Where the picture is drawn, as far as it can be seen.
+    Engine::Rect pixels;
+    Ref<Engine::Image> image;
+    std::size_t depth;
 };
 
 struct SeenButton {
@@ -65,6 +78,7 @@ public:
     bool IsOpen(const std::string& screen) const;
     std::vector<SeenText> Texts() const;
     std::vector<SeenButton> Buttons() const;
+    std::vector<SeenPicture> Pictures() const;
     /// Whether a text that can be seen contains `part`.
     bool Shows(std::string_view part) const;
     /// The frontmost button of that name or text that a finger could hit.

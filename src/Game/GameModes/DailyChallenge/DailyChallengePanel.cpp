@@ -96,7 +96,8 @@ void DailyChallengeDaySlot::SetState(StatusState state) {
     if (isFinished) {
         Look::Icon(slot, "items/medal", 92);
     } else if (isToday) {
-        Look::Badge(slot);
+        // Out on the corner: the day's number fills the small cell.
+        Look::Badge(slot).At(Anchor::TopRight, {4, 4});
     }
 }
 

@@ -38,7 +38,8 @@ void SmartRaceRankView::Layout(int rank) {
     vacant = Look::Icon(well, "items/gift", 116);
     rewardPoolHandler =
         RewardPoolHandler::Build(well, {.width = 190, .slotWidth = 120, .inWell = false, .wraps = false});
-    finishBanner = Look::Icon(plate, "race/flag", 84).At(Anchor::TopRight, {-8, 4}).Hidden();
+    // On the corner, clear of the place above the well.
+    finishBanner = Look::Icon(plate, "race/flag", 84).At(Anchor::TopRight, {-8, 22}).Hidden();
 }
 
 void SmartRaceRankView::SetReward(const std::vector<Reward>& rewards) {
