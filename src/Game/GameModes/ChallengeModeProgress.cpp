@@ -3,7 +3,6 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/Rounds.h"
-#include "Platform/Text.h"
 
 namespace Game::ChallengeModeProgressHandler {
 
@@ -28,18 +27,6 @@ Task<ChallengeModeProgress> GetProgress(EGameMode gameMode) {
                                     .isLastLevelOfPack = wonInPack == perTier,
                                     .isNextPackLocked = tier >= saved.maxTier,
                                     .levelUnlocks = UnlockLevels(data->UnlockLevels)};
-}
-
-std::vector<int> GetLevel(std::string_view levels) {
-    std::vector<int> numbers;
-    for (const std::string& piece : Split(levels, ',')) {
-        const std::optional<int> number = ParseInt(piece);
-        if (!number) {
-            Fail("'{}' is no list of levels", levels);
-        }
-        numbers.push_back(*number);
-    }
-    return numbers;
 }
 
 std::vector<int> UnlockLevels(const ConfigValue& setting) {

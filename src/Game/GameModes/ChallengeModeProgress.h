@@ -29,8 +29,6 @@ struct ChallengeModeProgress {
 namespace ChallengeModeProgressHandler {
 
 Task<ChallengeModeProgress> GetProgress(EGameMode gameMode);
-/// Reads "6,12,20". Fails for a piece that is no number.
-std::vector<int> GetLevel(std::string_view levels);
 /// The main level that opens each pack, from a setting such as "HighIQ_UnlockTier".
 std::vector<int> UnlockLevels(const ConfigValue& setting);
 

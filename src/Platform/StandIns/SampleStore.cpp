@@ -66,7 +66,7 @@ void SampleStore::KeepUnreadableBooks() {
     }
     std::filesystem::rename(books, kept);
     const Sheet notice{"Sample Store",
-                       "outside/bag",
+                       "icons/info",
                        "Your purchases could not be read",
                        "The store's records on this device are damaged, so they have been kept aside. A purchase "
                        "that was not yet delivered cannot be delivered.",
