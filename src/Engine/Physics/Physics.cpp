@@ -122,10 +122,13 @@ private:
         for (Collider* collider : colliders) {
             Prepare(*collider);
         }
+        // Only a hinge of an awake body is limited: one that was made a moment ago may have woken a body that an
+        // earlier one in the list saw asleep, so the two stay in one walk.
+        const std::optional<b2Vec2> down = Down();
         for (Joint* joint : joints) {
             Prepare(*joint);
-            if (auto* hinge = dynamic_cast<HingeJoint*>(joint); hinge && hinge->joint && hinge->frictionTorque > 0) {
-                LimitFrictionAbove(*hinge);
+            if (joint->limitsFriction && joint->joint && joint->joint->GetBodyB()->IsAwake()) {
+                LimitFrictionAbove(static_cast<HingeJoint&>(*joint), down);
             }
         }
         for (Rigidbody* rigidbody : rigidbodies) {
@@ -139,7 +142,7 @@ private:
             if (rigidbody->body->IsAwake()) {
                 rigidbody->current = {FromBox(rigidbody->body->GetPosition()),
                                       rigidbody->body->GetAngle() / RadiansPerDegree};
-                Place(rigidbody->Root(), rigidbody->current);
+                PlaceAfterStep(rigidbody->Root(), rigidbody->current);
             }
         }
         for (const Touch& touch : std::exchange(touches, {})) {
@@ -159,6 +162,26 @@ private:
                std::abs(object.Rotation() - pose.rotation) < TeleportDegrees;
     }
 
+    struct Frame {
+        Affine world;
+        Rect rect;
+        float rotation = 0;
+        bool movesWithBody = false;  ///< A body is on it or above it, which the step may have moved since.
+    };
+
+    /// The parent's place, worked out once a step.
+    const Frame& FrameOf(const Object& parent) {
+        auto [frame, isNew] = parentFrames.try_emplace(&parent);
+        if (isNew) {
+            bool movesWithBody = false;
+            for (const Object* above = &parent; above && !movesWithBody; above = above->Parent()) {
+                movesWithBody = above->Get<Rigidbody>() != nullptr;
+            }
+            frame->second = {parent.WorldMatrix(), parent.LocalRect(), parent.Rotation(), movesWithBody};
+        }
+        return frame->second;
+    }
+
     /// What `Object::Position` and `Object::Rotation` give, with the same arithmetic, but with the parent's part
     /// taken from `parentFrames`.
     bool IsStillAt(const Object& object, Rigidbody::Pose pose) {
@@ -166,13 +189,23 @@ private:
         if (!parent) {
             return IsAt(object, pose);
         }
-        auto [frame, isNew] = parentFrames.try_emplace(parent);
-        if (isNew) {
-            frame->second = {parent->WorldMatrix(), parent->LocalRect(), parent->Rotation()};
+        const Frame& frame = FrameOf(*parent);
+        return Distance((frame.world * object.LocalMatrix(frame.rect)).origin, pose.position) < TeleportDistance &&
+               std::abs(object.localRotation + frame.rotation - pose.rotation) < TeleportDegrees;
+    }
+
+    /// What `Place` does, with the same arithmetic as `Object::SetPosition` and `Object::SetRotation`, but with the
+    /// parent's part taken from `parentFrames` when no body that the step moves lies above the object.
+    void PlaceAfterStep(Object& object, Rigidbody::Pose pose) {
+        const Frame* frame = object.Parent() ? &FrameOf(*object.Parent()) : nullptr;
+        if (!frame || frame->movesWithBody) {
+            Place(object, pose);
+            return;
         }
-        const auto& [world, rect, rotation] = frame->second;
-        return Distance((world * object.LocalMatrix(rect)).origin, pose.position) < TeleportDistance &&
-               std::abs(object.localRotation + rotation - pose.rotation) < TeleportDegrees;
+        object.anchoredPosition = {};
+        const Vec2 anchor = object.LocalMatrix(frame->rect).origin;
+        object.anchoredPosition = frame->world.Inverse() * pose.position - anchor;
+        object.localRotation = pose.rotation - frame->rotation;
     }
 
     static void Teleport(b2Body& body, const Object& object) {
@@ -305,6 +338,7 @@ private:
                                                                 world.GetGravity().Length() * own->gravityScale *
                                                                 std::max(arm, MinFrictionArm);
             create(definition);
+            hinge->limitsFriction = hinge->frictionTorque > 0;
         } else {
             b2DistanceJointDef definition;
             definition.length = definition.maxLength =
@@ -315,30 +349,27 @@ private:
         }
     }
 
-    /// From the hinge to the body's centre of mass, and the way down; none when there is no way down.
-    std::optional<std::pair<b2Vec2, b2Vec2>> ArmAndDown(b2Joint& joint) const {
+    /// The way down; none when there is no way down.
+    std::optional<b2Vec2> Down() const {
         b2Vec2 down = world.GetGravity();
         if (down.Normalize() == 0) {
             return std::nullopt;
         }
-        return std::pair{joint.GetBodyB()->GetWorldCenter() - joint.GetAnchorB(), down};
+        return down;
     }
+
+    /// From the hinge to the body's centre of mass.
+    static b2Vec2 Arm(b2Joint& joint) { return joint.GetBodyB()->GetWorldCenter() - joint.GetAnchorB(); }
 
     /// A zero-speed motor is friction that could hold a body still above its hinge, where the least push would
     /// topple a real one; so there it never takes more than a share of the torque with which gravity turns the body.
-    void LimitFrictionAbove(HingeJoint& hinge) const {
+    void LimitFrictionAbove(HingeJoint& hinge, const std::optional<b2Vec2>& down) const {
         auto& revolute = static_cast<b2RevoluteJoint&>(*hinge.joint);
         b2Body& body = *revolute.GetBodyB();
-        if (!body.IsAwake()) {
-            return;
-        }
         float torque = hinge.frictionTorque;
-        if (const auto armAndDown = ArmAndDown(revolute)) {
-            const auto [arm, down] = *armAndDown;
-            if (b2Dot(arm, down) < 0 && arm.Length() > LeastBalanceArm) {
-                const float gravity = body.GetMass() * world.GetGravity().Length() * body.GetGravityScale();
-                torque = std::min(torque, MostFrictionAbove * gravity * std::abs(b2Cross(arm, down)));
-            }
+        if (const b2Vec2 arm = Arm(revolute); down && b2Dot(arm, *down) < 0 && arm.Length() > LeastBalanceArm) {
+            const float gravity = body.GetMass() * world.GetGravity().Length() * body.GetGravityScale();
+            torque = std::min(torque, MostFrictionAbove * gravity * std::abs(b2Cross(arm, *down)));
         }
         // A new torque wakes the body, and would keep it from ever falling asleep were it to change at every step; so
         // it changes by steps, but never stays so far above the share of gravity's that it could hold the body.
@@ -365,11 +396,12 @@ private:
         const auto* hinge = fixed == 1 && only->GetType() == e_revoluteJoint
                                 ? dynamic_cast<const HingeJoint*>(reinterpret_cast<Joint*>(only->GetUserData().pointer))
                                 : nullptr;
-        const auto armAndDown = hinge && hinge->tip > 0 ? ArmAndDown(*only) : std::nullopt;
-        if (!armAndDown) {
+        const std::optional<b2Vec2> way = hinge && hinge->tip > 0 ? Down() : std::nullopt;
+        if (!way) {
             return;
         }
-        const auto [arm, down] = *armAndDown;
+        const b2Vec2 arm = Arm(*only);
+        const b2Vec2 down = *way;
         const float length = arm.Length();
         const float speed = hinge->tip * RadiansPerDegree;
         if (length <= LeastBalanceArm || -b2Dot(arm, down) / length < std::cos(BalanceDegrees * RadiansPerDegree) ||
@@ -469,11 +501,6 @@ private:
 
     b2Body* ground;
     std::map<std::pair<Collider*, Collider*>, int> touchCounts;  ///< Touching pairs of pieces, by pair of colliders.
-    struct Frame {
-        Affine world;
-        Rect rect;
-        float rotation = 0;
-    };
     std::unordered_map<const Object*, Frame> parentFrames;
     std::vector<Touch> touches;
     std::vector<std::tuple<Object*, Vec2, float>> displaced;

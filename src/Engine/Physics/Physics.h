@@ -153,6 +153,7 @@ private:
 
     b2Joint* joint = nullptr;
     bool hadConnectedBody = false;
+    bool limitsFriction = false;  ///< A hinge with friction, which is kept below gravity's above it.
 };
 
 /// Keeps the two points together and lets the body turn about them.
