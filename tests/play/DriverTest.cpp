@@ -1,5 +1,6 @@
 #include "Driver/Board.h"
 #include "Driver/Commands.h"
+#include "Engine/Assets/Files.h"
 #include "Game/Economy/CoinOfferPanel.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "support/Boards.h"
@@ -18,6 +19,20 @@ std::vector<std::string> Listed(Driver& game) {
     const Json answer = Execute(game, "screens");
     EXPECT_EQ(answer["ok"], true);
     return answer["screens"].get<std::vector<std::string>>();
+}
+
+TEST(Driver, RefusesAScreenSmallerThanTheSmallestThatTheGameDrawsOn) {
+    const TempFolder folder;
+    const auto drive = std::filesystem::canonical("/proc/self/exe").parent_path() / "tormelk-drive";
+    for (const char* size : {"359x640", "360x639", "216x384"}) {
+        const std::string command =
+            fmt::format("echo 'shot {0}/shot.png' | '{1}' --data '{0}/data' --size {2} >'{0}/out' 2>&1",
+                        folder.Path().string(), drive.string(), size);
+        EXPECT_NE(std::system(command.c_str()), 0) << size;
+        EXPECT_EQ(Engine::ReadFile(folder.Path() / "out"),
+                  fmt::format("tormelk-drive: a screen must be at least 360x640 pixels, not {}\n", size));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));
+    }
 }
 
 TEST(Driver, ErasesTheLastCharactersOfTheFocusedField) {

@@ -3,6 +3,8 @@
 #include "Platform/Desktop/Folders.h"
 #include "Platform/Sdl/Sdl.h"
 
+#include <fmt/format.h>
+
 #include <ctime>
 #include <utility>
 
@@ -29,7 +31,13 @@ public:
 
 class HeadlessHost::ScriptedDisplay final : public Display {
 public:
-    explicit ScriptedDisplay(PixelSize screenSize) : size(screenSize) {}
+    explicit ScriptedDisplay(PixelSize screenSize) : size(screenSize) {
+        // The window that draws the frames is never smaller, so a smaller screen would be read back from its corner.
+        if (size.width < SmallestScreen.width || size.height < SmallestScreen.height) {
+            throw std::runtime_error(fmt::format("a screen must be at least {}x{} pixels, not {}x{}",
+                                                 SmallestScreen.width, SmallestScreen.height, size.width, size.height));
+        }
+    }
 
     PixelSize ScreenSize() const override { return size; }
     std::vector<InputEvent> PollEvents() override { return std::exchange(events, {}); }

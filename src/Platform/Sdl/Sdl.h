@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+/// In points: the smallest screen, at which the smallest text is still drawn at its floor. No window is made smaller.
+inline constexpr PixelSize SmallestScreen{360, 640};
+
 /// A resizable window with the portrait screen letterboxed in it. Throws when there is no display.
 std::unique_ptr<Display> OpenWindow(const std::string& title, const std::filesystem::path& icon);
 /// Draws the same pixels as the window, without a display.

@@ -14,8 +14,6 @@ namespace {
 constexpr double MinHeightPerWidth = 16.0 / 9;
 constexpr double MaxHeightPerWidth = 21.0 / 9;
 constexpr PixelSize PreferredWindow{540, 960};
-/// In points: the size at which the smallest text is still drawn at its floor.
-constexpr PixelSize SmallestWindow{360, 640};
 constexpr SDL_Color Letterbox{0x15, 0x0e, 0x38, 0xff};
 
 template <class T>
@@ -37,7 +35,7 @@ public:
                                               size.height, flags | SDL_WINDOW_OPENGL),
                              "open a window"));
         renderer.reset(Checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "start OpenGL"));
-        SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
+        SDL_SetWindowMinimumSize(window.get(), SmallestScreen.width, SmallestScreen.height);
         keepsPresentedFrames = KeepsPresentedFrames();
     }
 
@@ -255,10 +253,10 @@ private:
         } else if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             hasLostFocus = false;
         } else if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-                   (change.data1 < SmallestWindow.width || change.data2 < SmallestWindow.height)) {
+                   (change.data1 < SmallestScreen.width || change.data2 < SmallestScreen.height)) {
             // Without a window manager nobody else keeps to the window's minimum size.
-            SDL_SetWindowSize(window.get(), std::max(change.data1, SmallestWindow.width),
-                              std::max(change.data2, SmallestWindow.height));
+            SDL_SetWindowSize(window.get(), std::max(change.data1, SmallestScreen.width),
+                              std::max(change.data2, SmallestScreen.height));
         }
     }
 
