@@ -7,6 +7,7 @@
 #include "Levels/Players.h"
 #include "Levels/Trays.h"
 #include "Levels/Workbench.h"
+#include "Platform/Sdl/Sdl.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
@@ -110,12 +111,48 @@ std::string RateTrays(TrayBench& bench, int rounds) {
                        100 * Trays::CarelessWinRate(bench, rounds, limit));
 }
 
+/// Each pixel is the mean of the part of `from` that it covers.
+Platform::Bitmap Shrunk(const Platform::Bitmap& from, Platform::PixelSize size) {
+    Platform::Bitmap to(size.width, size.height);
+    const double across = static_cast<double>(from.width) / size.width;
+    const double down = static_cast<double>(from.height) / size.height;
+    // The source pixels that [first, last) covers, each with the share of it that is covered.
+    const auto covered = [](double first, double last, const auto& each) {
+        for (int pixel = static_cast<int>(first); pixel < last; ++pixel) {
+            each(pixel, std::min(last, pixel + 1.0) - std::max(first, static_cast<double>(pixel)));
+        }
+    };
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            std::array<double, Platform::Bitmap::BytesPerPixel> sums{};
+            double area = 0;
+            covered(y * down, (y + 1) * down, [&](int row, double high) {
+                covered(x * across, (x + 1) * across, [&](int column, double wide) {
+                    const std::uint8_t* pixel = from.Pixel(column, row);
+                    for (std::size_t channel = 0; channel < sums.size(); ++channel) {
+                        sums[channel] += high * wide * pixel[channel];
+                    }
+                    area += high * wide;
+                });
+            });
+            for (std::size_t channel = 0; channel < sums.size(); ++channel) {
+                to.Pixel(x, y)[channel] = static_cast<std::uint8_t>(std::lround(sums[channel] / area));
+            }
+        }
+    }
+    return to;
+}
+
+/// Draws each board on the smallest screen, and lays the band that holds the board, shrunk, in a grid.
 void DrawSheet(const Files& files, const std::string& picture) {
-    constexpr Platform::PixelSize Screen{216, 384};
+    constexpr Platform::PixelSize Screen = Platform::SmallestScreen;
     constexpr float RoundBannerSeconds = 2.5f;
-    constexpr int Top = 50, Height = 256, Columns = 8;
+    // Between the HUD and the boosters.
+    constexpr int Top = 83, Height = 427;
+    constexpr Platform::PixelSize Tile{216, 256};
+    constexpr int Columns = 8;
     const int count = static_cast<int>(files.size());
-    Platform::Bitmap sheet(Screen.width * std::min(count, Columns), Height * ((count + Columns - 1) / Columns));
+    Platform::Bitmap sheet(Tile.width * std::min(count, Columns), Tile.height * ((count + Columns - 1) / Columns));
     for (int index = 0; index < count; ++index) {
         const std::string pixels = Figures::IsFigure(files[index])
                                        ? Figures::Picture(files[index], Screen, Top, Height)
@@ -136,10 +173,13 @@ void DrawSheet(const Files& files, const std::string& picture) {
                                              }
                                              return capture();
                                          });
-        constexpr int RowBytes = Screen.width * Platform::Bitmap::BytesPerPixel;
-        for (int row = 0; row < Height; ++row) {
-            std::copy_n(&pixels[row * RowBytes], RowBytes,
-                        sheet.Pixel(index % Columns * Screen.width, index / Columns * Height + row));
+        Platform::Bitmap band(Screen.width, Height);
+        band.bytes.assign(pixels.begin(), pixels.end());
+        const Platform::Bitmap tile = Shrunk(band, Tile);
+        constexpr int RowBytes = Tile.width * Platform::Bitmap::BytesPerPixel;
+        for (int row = 0; row < Tile.height; ++row) {
+            std::copy_n(tile.Pixel(0, row), RowBytes,
+                        sheet.Pixel(index % Columns * Tile.width, index / Columns * Tile.height + row));
         }
     }
     Platform::SavePng(sheet, picture);
