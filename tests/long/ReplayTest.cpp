@@ -1,4 +1,5 @@
 #include "Driver/Board.h"
+#include "Driver/Isolated.h"
 #include "Game/Frameworks/Utilities/Enum.h"
 #include "Game/GameModes/Adventure/AdventureLevelMap.h"
 #include "Game/Puzzle/Board/Block.h"
@@ -12,6 +13,7 @@
 #include "Levels/Checks.h"
 #include "Levels/Figures.h"
 #include "Levels/Players.h"
+#include "Levels/Workbench.h"
 #include "support/Environment.h"
 #include "support/Phone.h"
 #include "support/Play.h"
@@ -44,10 +46,41 @@ bool Draws(EGameMode mode) {
             Drive::RunningLevel().LevelSpawner().CurrentLevelMap()->Root().GetInChildren<BlockSpider>());
 }
 
-/// Wins each round of the level by taps, inside its time limit and without any help. Gives whether any of its boards
-/// draws.
-bool Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) {
-    bool draws = false;
+/// The file of a board of bolts, found by its name alone, as the game finds it.
+std::string FileOf(const std::string& board) {
+    for (const std::filesystem::path& file :
+         std::filesystem::recursive_directory_iterator(Platform::ThisDevice().assetFolder / "levels")) {
+        if (file.stem() == board && file.extension() == ".json") {
+            return file.string();
+        }
+    }
+    ADD_FAILURE() << "no file for the board " << board;
+    return {};
+}
+
+/// Fails for each board whose stored moves do not win it by themselves, at both paces, in the game and under the seed
+/// in which `tormelk-levels solve` found and tried them. Playing on from the board serves only the other seeds.
+void ExpectStoredMovesWin(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        const std::string board = std::filesystem::path(file).stem();
+        const std::string outcome = Drive::Isolated([&] {
+            Levels::Workbench bench(file);
+            return Levels::WinAtEveryPace(bench, bench.board->solution) ? "won" : "";
+        });
+        EXPECT_EQ(outcome, "won") << "the stored moves of the board " << board
+                                  << " no longer win it by themselves at both paces: solve it again";
+    }
+}
+
+/// What a replay found.
+struct Replayed {
+    bool draws = false;               ///< Whether any of its boards draws.
+    std::vector<std::string> boards;  ///< The files of its boards of bolts with stored moves.
+};
+
+/// Wins each round of the level by taps, inside its time limit and without any help.
+Replayed Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) {
+    Replayed replayed;
     StartAtLevel(game, 2);
     Game::LevelSession session = Game::Controller::GetCurrentSession(mode);
     session.Level = session.CurrentLevel = level;
@@ -64,13 +97,16 @@ bool Replay(Drive::Driver& game, EGameMode mode, int level, float pauseSeconds) 
         if (mode == EGameMode::OneLine) {
             EXPECT_THAT(Levels::Figures::FindFaults(), testing::IsEmpty());
         }
-        draws = draws || Draws(mode);
+        replayed.draws = replayed.draws || Draws(mode);
+        if (mode == EGameMode::Normal || mode == EGameMode::HighIQ) {
+            replayed.boards.push_back(FileOf(Game::Rounds::Room(session, round).map));
+        }
         Drive::Solve(game, pauseSeconds);
     }
     game.Until([] { return Drive::RunningLevel().isFinished; }, "the level's end", 5);
     EXPECT_FALSE(Drive::RunningLevel().isLost);
     EXPECT_THAT(game.TakeEvents(), testing::Not(testing::Contains("SendGameAction")));
-    return draws;
+    return replayed;
 }
 
 class EveryLevel : public testing::TestWithParam<std::tuple<EGameMode, int>> {};
@@ -87,15 +123,25 @@ TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
     constexpr int OtherSeedsPerLevel = 1000;
     for (int level = share; level < counter.notes; level += Shares) {
         bool draws = false;
+        std::vector<std::string> boards;
         const auto replay = [&](int seed, float pause) {
             SCOPED_TRACE(fmt::format("level {}, pausing {} s, seed {}", level + 1, pause, seed));
             Phone phone;
             phone.options.seed = seed;
-            phone.Run([&](Drive::Driver& game) { phone.notes = Replay(game, mode, level, pause); });
-            draws = draws || phone.notes == true;
+            phone.Run([&](Drive::Driver& game) {
+                const Replayed replayed = Replay(game, mode, level, pause);
+                phone.notes = {{"draws", replayed.draws}, {"boards", replayed.boards}};
+            });
+            const Json notes = phone.notes.is_object() ? phone.notes : Json::object();
+            draws = draws || notes.value("draws", false);
+            boards = notes.value("boards", boards);
         };
         for (const float pause : {Levels::QuickPauseSeconds, Levels::SlowPauseSeconds}) {
             replay(2 * level + (pause > 0), pause);
+        }
+        {
+            SCOPED_TRACE(fmt::format("level {}", level + 1));
+            ExpectStoredMovesWin(boards);
         }
         const int more = moreSeeds * (draws ? 10 : 1);
         for (int seed = 0; seed < more; ++seed) {

@@ -49,19 +49,21 @@ bool WinsAtEveryPace(const std::function<bool(float pauseSeconds)>& play) {
         PausesSeconds, [&](float pause) { return Drive::Isolated([&] { return play(pause) ? "won" : ""; }) == "won"; });
 }
 
+bool WinAtEveryPace(Workbench& bench, const std::vector<Game::Level::MoveData>& moves) {
+    return WinsAtEveryPace([&](float pause) {
+        Game::Level::BoardMap& map = Drive::CurrentBoard();
+        map.solution = moves;
+        Drive::PlayStoredSolution(bench.game, map, pause);
+        Drive::Settle(bench.game, map);
+        return Workbench::IsWon();
+    });
+}
+
 std::optional<std::string> FindSolution(Workbench& bench, int tries) {
     constexpr std::array Whims{0.1f, 0.4f, 1.0f, 2.0f};
     const Moves best =
         ShortestWin<Moves>(tries, Whims, MostMovesPerBolt * static_cast<int>(std::ssize(bench.board->pins)),
-                           AttemptOn(bench), [&](const Moves& moves) {
-                               return WinsAtEveryPace([&](float pause) {
-                                   Game::Level::BoardMap& map = Drive::CurrentBoard();
-                                   map.solution = moves;
-                                   Drive::PlayStoredSolution(bench.game, map, pause);
-                                   Drive::Settle(bench.game, map);
-                                   return Workbench::IsWon();
-                               });
-                           });
+                           AttemptOn(bench), [&](const Moves& moves) { return WinAtEveryPace(bench, moves); });
     std::vector<std::string> words;
     for (const auto [from, to] : best) {
         words.push_back(bench.board->pins[from].name + ">" + bench.board->pins[to].name);

@@ -59,6 +59,10 @@ float CarelessShare(int rounds, int mostMoves, const Attempt<Moves>& attempt) {
 /// Whether `play`, each time in a copy of the game, wins at the quick and at the slow pace.
 bool WinsAtEveryPace(const std::function<bool(float pauseSeconds)>& play);
 
+/// Whether `moves` alone, each time in a copy of the game, win the bench's board at the quick and at the slow pace,
+/// with no other move after them.
+bool WinAtEveryPace(Workbench& bench, const std::vector<Game::Level::MoveData>& moves);
+
 /// The shortest solution that turns up in that many tries and that wins at a quick and at a slow pace, as a board's
 /// file spells it. None when no try wins.
 std::optional<std::string> FindSolution(Workbench& bench, int tries);
