@@ -16,10 +16,11 @@ b2Vec2 ToBox(Vec2 point) {
     return {point.x, point.y};
 }
 
-/// Lets blocks meet only within their depth layer, as the game does at any depth, and lets every block meet the bolts.
+/// Lets pieces meet as the game's layers allow, and blocks only within their depth layer, as the game does at any
+/// depth.
 class SameLayer final : public b2ContactFilter {
 public:
-    /// A fixture's user data: its block's depth layer plus one, or 0 for a bolt.
+    /// A fixture's user data: its block's depth layer plus one, or 0 for a piece that meets every depth.
     static b2FixtureUserData Of(std::optional<int> layer) {
         b2FixtureUserData data;
         data.pointer = layer ? static_cast<std::uintptr_t>(*layer) + 1 : 0;
@@ -27,16 +28,38 @@ public:
     }
 
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
-        const std::uintptr_t one = first->GetUserData().pointer, other = second->GetUserData().pointer;
-        return one == 0 || other == 0 || one == other;
+        const b2Filter &one = first->GetFilterData(), &other = second->GetFilterData();
+        const std::uintptr_t depth = first->GetUserData().pointer, otherDepth = second->GetUserData().pointer;
+        return (one.maskBits & other.categoryBits) && (other.maskBits & one.categoryBits) &&
+               (depth == 0 || otherDepth == 0 || depth == otherDepth);
     }
 };
 
-void AddFixtures(b2Body& body, const Engine::Shape& shape, std::optional<int> layer) {
+/// What the game gives the fixtures of a collider.
+struct Surface {
+    Engine::LayerMask layer;
+    float friction = Config::SurfaceFriction;
+    float bounciness = 0;
+    bool isSensor = false;
+    std::optional<int> depth;
+
+    static Surface Of(const Engine::Collider& collider) {
+        const Block* block = Block::Of(collider);
+        return {collider.layer, collider.friction, collider.bounciness,
+                collider.kind == Engine::Collider::Kind::Trigger, block ? std::optional(block->Order()) : std::nullopt};
+    }
+};
+
+void AddFixtures(b2Body& body, const Engine::Shape& shape, const Surface& surface, float mass) {
     b2FixtureDef fixture;
-    fixture.density = Config::BlockMass / shape.Area();
-    fixture.friction = Config::SurfaceFriction;
-    fixture.userData = SameLayer::Of(layer);
+    fixture.density = surface.isSensor || shape.Area() <= 0 ? 0 : mass / shape.Area();
+    fixture.friction = surface.friction;
+    fixture.restitution = surface.bounciness;
+    fixture.isSensor = surface.isSensor;
+    fixture.userData = SameLayer::Of(surface.depth);
+    fixture.filter.categoryBits = static_cast<std::uint16_t>(surface.layer);
+    // The ropes' segments only hang: the game lets them touch nothing.
+    fixture.filter.maskBits = surface.layer == PhysicsLayer::Rope ? 0 : 0xffff;
     for (const auto& [radius, centre] : shape.circles) {
         b2CircleShape circle;
         circle.m_radius = radius;
@@ -53,6 +76,22 @@ void AddFixtures(b2Body& body, const Engine::Shape& shape, std::optional<int> la
         body.CreateFixture(&fixture);
     }
 }
+
+/// A body that stands still, or one that moves as the rigid body does, at rest and awake or asleep as it is now.
+b2Body& AddBody(b2World& world, const Engine::Rigidbody* rigidbody) {
+    b2BodyDef definition;
+    if (rigidbody) {
+        definition.type = rigidbody->IsKinematic() ? b2_kinematicBody : b2_dynamicBody;
+        definition.linearDamping = rigidbody->linearDamping;
+        definition.angularDamping = rigidbody->angularDamping;
+        definition.gravityScale = rigidbody->gravityScale;
+        definition.awake = !rigidbody->IsResting();
+    }
+    return *world.CreateBody(&definition);
+}
+
+/// The game gives a hinge through the centre of mass some friction too, as if it lay this far from it.
+constexpr float LeastFrictionArm = 0.25f;
 
 /// Passes everything on, and can repeat the draw calls of a frame.
 class Recorder final : public Platform::Renderer {
@@ -89,42 +128,81 @@ private:
 
 }  // namespace
 
-Timings BareBox2D(const std::vector<const Game::Level::BoardMap*>& maps, int frames) {
-    b2World world({0, -Config::Gravity});
-    SameLayer filter;
-    world.SetContactFilter(&filter);
-    std::map<const Block*, b2Body*> bodies;
+std::function<void()> BareBox2D(const std::vector<const Game::Level::BoardMap*>& maps) {
+    struct Simulation {
+        b2World world{{0, -Config::Gravity}};
+        SameLayer filter;
+        float unsimulated = 0;
+    };
+    const auto simulation = std::make_shared<Simulation>();
+    b2World& world = simulation->world;
+    world.SetContactFilter(&simulation->filter);
+    // Every piece that the simulation holds: the blocks, the bolts' shanks, the collector and the ropes' segments.
+    std::map<const Object*, b2Body*> bodies;  ///< By the object that holds the rigid body, or the collider when none.
     for (const Game::Level::BoardMap* map : maps) {
-        for (const Ref<Block>& block : map->blocks) {
-            b2BodyDef definition;
-            definition.type = b2_dynamicBody;
-            definition.linearDamping = Config::LinearDamping;
-            definition.angularDamping = Config::AngularDamping;
-            AddFixtures(*(bodies[block.Get()] = world.CreateBody(&definition)), block->collider->WorldShape(),
-                        block->Order());
+        for (const Engine::Collider* collider : map->Root().GetAllInChildren<Engine::Collider>(false)) {
+            if (!collider->IsRunning() || collider->kind == Engine::Collider::Kind::QueryOnly) {
+                continue;
+            }
+            const Engine::Rigidbody* rigidbody = collider->Root().GetInParents<Engine::Rigidbody>();
+            b2Body*& body = bodies[rigidbody ? &rigidbody->Root() : &collider->Root()];
+            if (!body) {
+                body = &AddBody(world, rigidbody);
+            }
+            AddFixtures(*body, collider->WorldShape(), Surface::Of(*collider), rigidbody ? rigidbody->mass : 0);
         }
     }
+    // A block turns on its bolt's shank, which it does not touch, against the friction that the game gives the hinge.
     for (const Game::Level::BoardMap* map : maps) {
         for (const Ref<Bolt>& bolt : map->bolts) {
             if (!bolt->IsAttached()) {
                 continue;
             }
-            const b2BodyDef definition;
-            b2Body* post = world.CreateBody(&definition);
-            AddFixtures(*post, Engine::Circle{Config::ShankRadius, bolt->Root().Position()}, std::nullopt);
             for (const Ref<Block>& block : bolt->connectedBlocks) {
+                b2Body& body = *bodies.at(&block->Root());
+                const b2Vec2 point = ToBox(bolt->Root().Position());
                 b2RevoluteJointDef hinge;
-                hinge.Initialize(post, bodies.at(block.Get()), ToBox(bolt->Root().Position()));
+                hinge.Initialize(bodies.at(&bolt->Root()), &body, point);
+                hinge.enableMotor = true;
+                hinge.maxMotorTorque = Config::HingeFriction * block->rb->mass * Config::Gravity *
+                                       std::max((body.GetWorldCenter() - point).Length(), LeastFrictionArm);
                 world.CreateJoint(&hinge);
             }
         }
     }
-    float unsimulated = 0;
-    return Timings::Of(frames, [&] {
-        for (unsimulated += 1.0f / 60; unsimulated >= Time::DefaultFixedStep; unsimulated -= Time::DefaultFixedStep) {
-            world.Step(Time::DefaultFixedStep, 12, 6);
+    // The ropes: each segment hangs from the one before it, and a limit keeps the tied blocks within the rope's length.
+    for (const Game::Level::BoardMap* map : maps) {
+        for (const Engine::Joint* joint : map->Root().GetAllInChildren<Engine::Joint>(false)) {
+            if (!joint->IsRunning() || !joint->connectedBody) {
+                continue;
+            }
+            b2Body* own = bodies.at(&joint->Root());
+            b2Body* other = bodies.at(&joint->connectedBody->Root());
+            const b2Vec2 ownPoint = ToBox(joint->Root().WorldMatrix() * joint->anchor);
+            const b2Vec2 otherPoint = ToBox(joint->connectedBody->Root().WorldMatrix() * joint->connectedAnchor);
+            if (const auto* limit = dynamic_cast<const Engine::RopeJoint*>(joint)) {
+                b2DistanceJointDef definition;
+                definition.Initialize(other, own, otherPoint, ownPoint);
+                definition.length = definition.maxLength = std::max(limit->maxLength, 2 * b2_linearSlop);
+                definition.minLength = 0;
+                definition.collideConnected = true;
+                world.CreateJoint(&definition);
+            } else {
+                b2RevoluteJointDef definition;
+                definition.bodyA = other;
+                definition.bodyB = own;
+                definition.localAnchorA = other->GetLocalPoint(otherPoint);
+                definition.localAnchorB = own->GetLocalPoint(ownPoint);
+                world.CreateJoint(&definition);
+            }
         }
-    });
+    }
+    return [simulation] {
+        float& unsimulated = simulation->unsimulated;
+        for (unsimulated += 1.0f / 60; unsimulated >= Time::DefaultFixedStep; unsimulated -= Time::DefaultFixedStep) {
+            simulation->world.Step(Time::DefaultFixedStep, 12, 6);
+        }
+    };
 }
 
 DrawTimings TimeDrawing(int frames) {

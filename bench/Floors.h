@@ -2,12 +2,15 @@
 
 #include "Measure.h"
 
+#include <functional>
+
 namespace Game::Level {
 class BoardMap;
 }
 
-/// The boards' blocks and bolts as they are now, in bare Box2D, for that many frames.
-Timings BareBox2D(const std::vector<const Game::Level::BoardMap*>& maps, int frames);
+/// The pieces that the boards' simulation holds, as they are now, in bare Box2D: each call of what it gives runs a
+/// frame of them.
+std::function<void()> BareBox2D(const std::vector<const Game::Level::BoardMap*>& maps);
 
 struct DrawTimings {
     Timings game;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 /// How long `work` takes, in milliseconds of real time.
@@ -23,6 +24,18 @@ struct Timings {
             timings.milliseconds.push_back(Milliseconds(work));
         }
         std::ranges::sort(timings.milliseconds);
+        return timings;
+    }
+    /// Two kinds of work in turn, so that both meet the same load on a shared machine.
+    template <class First, class Second>
+    static std::pair<Timings, Timings> InTurn(int count, First&& first, Second&& second) {
+        std::pair<Timings, Timings> timings;
+        for (; count > 0; --count) {
+            timings.first.milliseconds.push_back(Milliseconds(first));
+            timings.second.milliseconds.push_back(Milliseconds(second));
+        }
+        std::ranges::sort(timings.first.milliseconds);
+        std::ranges::sort(timings.second.milliseconds);
         return timings;
     }
     double Mean() const {

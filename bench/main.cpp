@@ -80,7 +80,7 @@ const Game::Level::BoardMap& AddCopy(Levels::Workbench& bench, int copy) {
 }
 
 /// Pulls every other bolt of each of that many copies of a board, and times the frames in which the blocks swing and
-/// fall.
+/// fall, each beside a frame of its floor.
 std::pair<Timings, Timings> TimeFalling(const std::filesystem::path& file, int copies = 1) {
     Levels::Workbench bench(file);
     std::vector<const Game::Level::BoardMap*> maps{&Drive::CurrentBoard()};
@@ -95,8 +95,7 @@ std::pair<Timings, Timings> TimeFalling(const std::filesystem::path& file, int c
             map->bolts[index]->Detach();
         }
     }
-    const Timings bare = BareBox2D(maps, SecondsOfFalling * 60);
-    return {Timings::Of(SecondsOfFalling * 60, [&] { bench.game.Frames(); }), bare};
+    return Timings::InTurn(SecondsOfFalling * 60, [&] { bench.game.Frames(); }, BareBox2D(maps));
 }
 
 std::string Updating() {
