@@ -116,6 +116,7 @@ private:
     void Step() {
         // Nothing moves while the pieces are prepared, so the places of their parents are worked out once.
         parentFrames.clear();
+        lastFrame = nullptr;
         for (Rigidbody* rigidbody : rigidbodies) {
             Prepare(*rigidbody);
         }
@@ -171,7 +172,12 @@ private:
 
     /// The parent's place, worked out once a step.
     const Frame& FrameOf(const Object& parent) {
+        // Pieces come in runs that share a parent, such as the blocks of a board.
+        if (lastFrame && lastFrame->first == &parent) {
+            return lastFrame->second;
+        }
         auto [frame, isNew] = parentFrames.try_emplace(&parent);
+        lastFrame = &*frame;
         if (isNew) {
             bool movesWithBody = false;
             for (const Object* above = &parent; above && !movesWithBody; above = above->Parent()) {
@@ -502,6 +508,7 @@ private:
     b2Body* ground;
     std::map<std::pair<Collider*, Collider*>, int> touchCounts;  ///< Touching pairs of pieces, by pair of colliders.
     std::unordered_map<const Object*, Frame> parentFrames;
+    std::pair<const Object* const, Frame>* lastFrame = nullptr;  ///< The one looked up last.
     std::vector<Touch> touches;
     std::vector<std::tuple<Object*, Vec2, float>> displaced;
 };

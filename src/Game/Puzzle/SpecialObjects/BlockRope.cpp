@@ -40,7 +40,9 @@ Json PairIn(const PropertyData& properties, const char* key, const char* member)
 
 /// The same line with every corner cut off.
 std::vector<Vec2> Rounded(const std::vector<Vec2>& line) {
-    std::vector<Vec2> rounded{line.front()};
+    std::vector<Vec2> rounded;
+    rounded.reserve(2 * line.size());
+    rounded.push_back(line.front());
     for (std::size_t index = 1; index < line.size(); ++index) {
         rounded.push_back(Lerp(line[index - 1], line[index], 0.25f));
         rounded.push_back(Lerp(line[index - 1], line[index], 0.75f));
@@ -52,8 +54,14 @@ std::vector<Vec2> Rounded(const std::vector<Vec2>& line) {
 /// A line that crosses `line` from side to side, as the twist of a rope does.
 std::vector<Vec2> Zigzag(std::vector<Vec2> line) {
     constexpr float Reach = 0.045f;
+    // What `Vec2::Rotated` works out for a quarter turn either way, once.
+    static const std::array<std::pair<float, float>, 2> turns{
+        std::pair{std::cos(90 * Engine::RadiansPerDegree), std::sin(90 * Engine::RadiansPerDegree)},
+        std::pair{std::cos(-90 * Engine::RadiansPerDegree), std::sin(-90 * Engine::RadiansPerDegree)}};
     for (std::size_t index = 0; index + 1 < line.size(); ++index) {
-        line[index] += (line[index + 1] - line[index]).Normalized().Rotated(index % 2 == 0 ? 90 : -90) * Reach;
+        const Vec2 along = (line[index + 1] - line[index]).Normalized();
+        const auto [cos, sin] = turns[index % 2];
+        line[index] += Vec2{along.x * cos - along.y * sin, along.x * sin + along.y * cos} * Reach;
     }
     return line;
 }
@@ -166,23 +174,31 @@ void BlockRope::OnLateUpdate() {
     std::vector<Vec2> points;
     if (IsTied()) {
         const Engine::Affine toLocal = Root().WorldMatrix().Inverse();
-        points.push_back(toLocal * hooks[0]->Position());
+        const std::array hookPositions{hooks[0]->Position(), hooks[1]->Position()};
+        points.reserve(segments.size() + 2);
+        points.push_back(toLocal * hookPositions[0]);
         for (const Ref<Object>& segment : segments) {
             points.push_back(segment->anchoredPosition);
         }
-        points.push_back(toLocal * hooks[1]->Position());
-        points = Rounded(Rounded(points));
-        ReportMovement();
+        points.push_back(toLocal * hookPositions[1]);
+        ReportMovement(hookPositions);
     } else {
         RemoveSegments();
+    }
+    // A rope at rest keeps the lines that it has.
+    if (std::exchange(laidThrough, points) == points) {
+        return;
+    }
+    if (!points.empty()) {
+        points = Rounded(Rounded(points));
     }
     strands[0]->points = strands[1]->points = points;
     strands[2]->points = Zigzag(std::move(points));
 }
 
-void BlockRope::ReportMovement() {
+void BlockRope::ReportMovement(const std::array<Vec2, 2>& hookPositions) {
     for (std::size_t index = 0; index < 2 && Time::Now() - collideDetectTime >= ReportEverySeconds; ++index) {
-        const Vec2 position = hooks[index]->Position();
+        const Vec2 position = hookPositions[index];
         const bool isOnBoard = Game::Tormelk::Config::BoardArea.Contains(position - levelMap->Root().Position());
         if (isOnBoard && Distance(position, lastHookPositions[index]) > ReportedDistance) {
             lastHookPositions[index] = position;

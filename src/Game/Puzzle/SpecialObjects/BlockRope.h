@@ -24,12 +24,14 @@ private:
     void BuildSegments();
     void RemoveSegments();
     bool IsTied() const;
-    void ReportMovement();
+    /// Plays the creak when a hook on the board has moved far since it last did.
+    void ReportMovement(const std::array<Vec2, 2>& hookPositions);
 
     std::array<Ref<Block>, 2> connectedObjects;
     std::array<Ref<Object>, 2> hooks;
     std::array<Vec2, 2> lastHookPositions;
     std::vector<Ref<Object>> segments;
+    std::vector<Vec2> laidThrough;  ///< The points through which the lines were last laid.
     std::vector<Ref<Component>> blockJoints;
     std::array<Ref<Engine::LineRenderer>, 3> strands;  ///< A dark one, a lighter one on it, and the twist.
     Ref<Engine::FeedbackSequence> collideFB;
