@@ -137,8 +137,9 @@ std::function<void()> BareBox2D(const std::vector<const Game::Level::BoardMap*>&
     const auto simulation = std::make_shared<Simulation>();
     b2World& world = simulation->world;
     world.SetContactFilter(&simulation->filter);
-    // Every piece that the simulation holds: the blocks, the bolts' shanks, the collector and the ropes' segments.
-    std::map<const Object*, b2Body*> bodies;  ///< By the object that holds the rigid body, or the collider when none.
+    // Every piece that the simulation holds: the blocks, the bolts' shanks, the collector and the ropes' segments; by
+    // the object that holds the rigid body, or the collider when there is none.
+    std::map<const Object*, b2Body*> bodies;
     for (const Game::Level::BoardMap* map : maps) {
         for (const Engine::Collider* collider : map->Root().GetAllInChildren<Engine::Collider>(false)) {
             if (!collider->IsRunning() || collider->kind == Engine::Collider::Kind::QueryOnly) {
