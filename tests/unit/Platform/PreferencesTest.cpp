@@ -35,25 +35,6 @@ protected:
                     std::string(paid > 0 ? 20000 : 0, static_cast<char>('a' + paid % 26)));
     }
 
-    /// Runs `play` in a process of its own with an ordinary user's rights, as a player has them.
-    void AsAPlayer(const std::function<void()>& play) const {
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
-                BecomeAnOrdinaryUser(folder.Path());
-                play();
-            } catch (const std::exception& failure) {
-                ADD_FAILURE() << failure.what();
-            }
-            std::fflush(nullptr);
-            _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_EQ(status, 0) << "see above";
-    }
-
     TempFolder folder;
 };
 
@@ -226,7 +207,7 @@ TEST_F(Preferences, ADatabaseThatCannotBeWrittenIsReadAndStoresEverythingOnceItC
     }
     const std::filesystem::path file = folder.Path() / "preferences.db";
     using std::filesystem::perm_options;
-    AsAPlayer([&] {
+    AsAPlayer(folder.Path(), [&] {
         std::filesystem::permissions(file, std::filesystem::perms::owner_write, perm_options::remove);
         {
             Platform::Preferences store = Open();
