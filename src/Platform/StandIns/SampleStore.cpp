@@ -36,17 +36,17 @@ void SampleStore::Initialize(std::vector<Definition> products, Listener& gameLis
         if (outcome != Backstage::Ok) {
             return listener->OnInitializeFailed(InitializationFailure::PurchasingUnavailable, outcome);
         }
-        Json open;
-        try {
-            open = Books().value("open", Json::object());
-        } catch (const std::exception& failure) {
-            // What is owed from earlier runs cannot be known, so nothing can be sold.
-            return listener->OnInitializeFailed(InitializationFailure::PurchasingUnavailable, failure.what());
-        }
         for (const Definition& product : products) {
             catalogue[product.id] = product;
         }
         listener->OnInitialized();
+        Json open;
+        try {
+            open = Books().value("open", Json::object());
+        } catch (const std::exception&) {
+            // Books that cannot be reached stay as they are, and deliver at a start that can read them; each purchase
+            // meanwhile is refused, as it cannot be kept on file.
+        }
         for (const auto& [transactionId, productId] : open.items()) {
             Deliver(productId, transactionId);
         }
