@@ -12,6 +12,7 @@
 #include "Game/DataManagement/SaveUtility.h"
 #include "Game/DataManagement/SeasonData.h"
 #include "Game/Database/DatabaseService.h"
+#include "Game/Database/LevelEntity.h"
 #include "Game/Economy/PurchaseButton.h"
 #include "Game/Economy/PurchaseHandler.h"
 #include "Game/Economy/RewardHandler.h"
@@ -29,6 +30,7 @@
 #include "Game/Live/LuckySpin/LuckySpinProgress.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
+#include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Gift/GiftProgress.h"
@@ -216,6 +218,46 @@ T Finish(const Task<T>& task) {
     return task.await_resume();
 }
 
+/// Stops the run when `holds` is false: a stranded player, or one whom paying pays.
+void Require(bool holds, std::string_view finding) {
+    if (!holds) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(finding.size()), finding.data());
+        std::abort();
+    }
+}
+
+/// A remote document that the game cannot use is logged, never an error: the game goes on with what it has.
+void ApplyGameConfig(const std::string& text) {
+    using Game::GameConfig::GameConfigDataHandler;
+    // Once the built-in configuration is loaded, a document replaces it at once.
+    const Asset<Game::GameConfig::Config> before = Finish(GameConfigDataHandler::GetConfig());
+    Engine::Errors::Take();
+    GameConfigDataHandler::ApplyData(text);
+    Require(Engine::Errors::Take().empty(), "a remote \"Config\" reaches the error list");
+    if (Finish(GameConfigDataHandler::GetConfig()) != before) {
+        GameConfigDataHandler::Forget();
+    }
+}
+
+/// The first level of every mode has a first round in the pack that it plays: a level start never fails for want of
+/// rooms. Read from the rows afresh, since a level once read keeps the pack names of that moment.
+void RequireLevelsStart() {
+    Game::GlobalProperty::Forget();
+    const auto starts = [](const Database::Table& levels) {
+        const LevelEntity level(levels.GetEntity(0));
+        return level.GetMap(0, Game::GlobalProperty::LevelPack(level.LevelID)).IsValid();
+    };
+    bool startAll = false;
+    try {
+        startAll = starts(DB_NormalLevel::MetaDefault()) && starts(DB_DailyChallengeLevel::MetaDefault()) &&
+                   starts(DB_ReradAroLevel::MetaDefault()) && starts(DB_OneLineLevel::MetaDefault()) &&
+                   starts(DB_ScrewColorLevel::MetaDefault()) && starts(DB_AdventureLevel::MetaDefault()) &&
+                   starts(DB_HighIQLevel::MetaDefault());
+    } catch (const std::exception&) {
+    }
+    Require(startAll, "a mode's levels do not start");
+}
+
 /// A remote value that would leave the player stuck gives way to the built-in one: a failure here is a finding.
 void PlayableWith(const std::string& bytes) {
     Game::GameConfig::ConfigDictionary& configs = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
@@ -224,9 +266,9 @@ void PlayableWith(const std::string& bytes) {
     }
     const bool playable = [] {
         try {
+            const auto mode = Assets::Load<Game::GameModeData>(Game::GameModeData::Address(Game::EGameMode::HighIQ));
             return !Game::ChallengeModeProgressHandler::UnlockLevels(ConfigValue("HighIQ_UnlockTier")).empty() &&
-                   ConfigValue("HighIQ_LevelPerTier").GetUsableInt(1) >= 1 &&
-                   ConfigValue("LuckySpecialGift_TokenRequire").GetUsableInt(1) >= 1;
+                   mode->LevelsPerPack() >= 1 && ConfigValue("LuckySpecialGift_TokenRequire").GetUsableInt(1) >= 1;
         } catch (const std::exception&) {
             return false;
         }
@@ -247,16 +289,17 @@ void RemoteDocument(const std::string& bytes) {
         return;
     }
     Game::GameConfig::ConfigDictionary& configs = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
+    const ScopeGuard restore(
+        [&] { configs.SetValue("LevelPackID", Service::DatabaseService::ConfigTable().Get("LevelPackID")->value); });
     for (const auto& [key, text] : values) {
-        try {
-            Game::GameConfig::Config::Parse(Platform::ReadJson(text, key));
-        } catch (const std::exception&) {
-        }
+        ApplyGameConfig(text);
         configs.SetValue("LevelPack", text);
         configs.SetValue("EventTimeEnd", text);
+        configs.SetValue("LevelPackID", text);
         Game::GlobalProperty::Forget();
         Game::GlobalProperty::LevelPack(1);
         Game::GlobalProperty::EventEndDate();
+        RequireLevelsStart();
     }
 }
 
@@ -274,7 +317,11 @@ constexpr std::array Extremes{"0",
                               "Coin,2147483647;Life,-2147483648",
                               "None",
                               "IAP",
-                              "abc"};
+                              "abc",
+                              "Spring",
+                              "Spring;Base",
+                              "1e400",
+                              "-1e400"};
 
 /// Whatever a price reads, paying it through the one spend gate never raises the balance.
 void PayOnce(DataManagement::EResource resource, int price) {
@@ -378,6 +425,14 @@ void ExtremeValues(const std::string& bytes) {
     }
     if (const std::optional<LuckyWheelMark> mark = LuckyWheelMark::Next()) {
         Require(mark->Progress() >= 0 && mark->Progress() <= 1, "the wheel's mark is past its bar");
+    }
+    RequireLevelsStart();
+    std::set<std::string_view> documents;
+    for (std::size_t at = 1; at < bytes.size(); at += 2) {
+        documents.insert(Extremes.at(static_cast<unsigned char>(bytes[at]) % Extremes.size()));
+    }
+    for (const std::string_view document : documents) {
+        ApplyGameConfig(std::string(document));
     }
 }
 

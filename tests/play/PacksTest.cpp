@@ -172,6 +172,20 @@ TEST(Packs, RemoteValuesThatDoNotReadOrOverflowGiveWayToTheBuiltInOnes) {
     }
 }
 
+TEST(Packs, ARemotePackSizePastItsRangeIsTheTablesOnTheScreenAndForTheChest) {
+    Phone().Run([](Driver& game) {
+        SetConfig("HighIQ_LevelPerTier", "2000000");
+        OpenModes(game, 4, LevelsPerPack - 1);
+        EXPECT_TRUE(game.Shows(fmt::format("Level {}/{}", LevelsPerPack - 1, LevelsPerPack)));
+        game.Tap("HighIQ");
+        UntilRoundStarts(game);
+        const int coins = SkipToWinScreen(game);
+        EXPECT_TRUE(game.Shows("You've finished pack 1"));
+        EXPECT_THAT(Progress().unclaimedRewards,
+                    ElementsAre(fmt::format("Coin,{}", coins), fmt::format("Coin,{}", Chest), "HammerToken,1"));
+    });
+}
+
 TEST(Packs, AfterTheLastLevelMoreAreComing) {
     Phone().Run([](Driver& game) {
         Enter(game, 9, Game::Rounds::TotalLevels(EGameMode::HighIQ) - 1);

@@ -400,8 +400,8 @@ TEST(LevelFlow, ALevelThatFailsToLoadLeadsHomeWithANotice) {
                 UntilRoundStarts(game);
                 ClearBoard();
             }
-            game.UntilScreen("QuickNoticePopUp");
-            EXPECT_TRUE(game.FindButton("Play"));
+            game.UntilScreen("MessagePanel");
+            EXPECT_TRUE(game.IsOpen("HomePanel"));
             EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("unreadable")));
         });
     }
@@ -417,13 +417,15 @@ TEST(LevelFlow, ABoardWithANumberThatNoBoardCanUseLeadsHomeWithANoticeAndNamesIt
         Assets::Register<LevelMapSO>(LevelMapSO::Address(room),
                                      [board, room] { return LevelMapSO::Parse(board, room); });
         game.Tap("Play");
-        game.UntilScreen("QuickNoticePopUp");
+        game.UntilScreen("MessagePanel");
         EXPECT_TRUE(game.Shows("This level could not be loaded"));
-        EXPECT_TRUE(game.FindButton("Play"));
         EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("block 1: scale: 1e+39")));
-        game.Wait(3);
+        game.Wait(5);
+        EXPECT_TRUE(game.IsOpen("MessagePanel")) << "the message waits to be read";
+        game.Tap("OK");
+        game.UntilScreenGone("MessagePanel");
         game.Tap("Play");
-        game.UntilScreen("QuickNoticePopUp");
+        game.UntilScreen("MessagePanel");
         EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("scale")));
     });
 }
@@ -434,7 +436,7 @@ TEST(LevelFlow, ANewPlayerWhoseFirstLevelFailsToLoadStaysHome) {
         const std::string room = Game::Rounds::Room({}, 0).map;
         Assets::Register<LevelMapSO>(LevelMapSO::Address(room),
                                      []() -> std::shared_ptr<LevelMapSO> { Fail("unreadable"); });
-        game.UntilScreen("QuickNoticePopUp");
+        game.UntilScreen("MessagePanel");
         game.Wait(5);
         EXPECT_TRUE(game.IsOpen("HomePanel"));
         EXPECT_FALSE(Game::Controller::IsGameLoaded());
