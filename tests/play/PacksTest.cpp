@@ -112,7 +112,7 @@ TEST(Packs, TheChestPaysTheLevelsOwnRewardsWithItOnceForTwoPresses) {
                 game.Tap("Multiply");
             } else {
                 game.Tap("Next");
-                game.Tap("Next");
+                game.Tap(game.FindButton("Next")->pixels.Centre());
             }
             game.UntilScreen("ChallengeModePanel");
             game.Wait(3);

@@ -9,6 +9,7 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Look/Look.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/ScreenKeys.h"
 #include "Game/Store/ProductCards.h"
@@ -88,7 +89,6 @@ void SaleBanner::Track(const char* eventName, const std::string& product, const 
 
 Task<> SaleBanner::OpenSalePanel() {
     const auto panel = co_await UI::PanelManager::Open<SalePanel>(UI::Key::SalePanel, ESalePlace::SaleInGame, saleID);
-    Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    const ScopeGuard pause = Game::LevelPause::Hold();
     co_await panel->WaitForClose();
-    Messenger::Broadcast<EventKey::OnGamePaused>(false);
 }
