@@ -41,7 +41,7 @@ endif()
 # Debian puts every header on the include path, so private linking alone would let anything include a wrapped
 # library. These stand in front of the real headers for every target but the wrappers.
 set(FENCE_DIR ${CMAKE_BINARY_DIR}/fence)
-foreach(header SDL2/SDL.h box2d/box2d.h sqlite3.h curl/curl.h)
+foreach(header SDL2/SDL.h ft2build.h box2d/box2d.h sqlite3.h curl/curl.h)
     file(CONFIGURE OUTPUT ${FENCE_DIR}/${header} CONTENT "#error \"Only its wrapper includes ${header}\"\n")
 endforeach()
 
