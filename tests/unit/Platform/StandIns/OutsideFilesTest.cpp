@@ -107,15 +107,24 @@ public:
     std::vector<std::string> said;
 };
 
+/// Asked for nothing here: the remote document is read from its file.
+class Offline final : public Platform::Http {
+public:
+    void Send(const Platform::HttpRequest&, std::function<void(Platform::HttpResponse)> onDone) override {
+        onDone({.error = "offline"});
+    }
+};
+
 /// Whatever keeps a stand-in from its own file, each request is answered at the next poll, as the failure that the
 /// game shows the player: only a read of a file that cannot be written succeeds.
 TEST_F(OutsideFiles, AStandInThatCannotUseItsFileAnswersWithAFailureAtOnce) {
     data.Write("assets/outside/documents.json", R"({"GiftCode": {"CODE": {"Data": "{}"}}})");
     data.Write("assets/outside/leaderboard.json", R"({"entry": []})");
+    data.Write("assets/settings.json", R"({"RemoteConfigAddress": ""})");
     const std::filesystem::path outside = data.Path() / "outside";
     const auto inEachFile = [&](const std::function<void(const std::filesystem::path&)>& damage) {
         return [=] {
-            for (const char* name : {"documents.json", "leaderboard.json", "store.json"}) {
+            for (const char* name : {"documents.json", "leaderboard.json", "store.json", "remote-config.json"}) {
                 damage(outside / name);
             }
         };
@@ -147,6 +156,9 @@ TEST_F(OutsideFiles, AStandInThatCannotUseItsFileAnswersWithAFailureAtOnce) {
             board.Send({"/json/", 5}, [&](auto response) { failed["leaderboard.read"] = !response.error.empty(); });
             board.Send({"/add/id/1/0/Ann", 5},
                        [&](auto response) { failed["leaderboard.add"] = !response.error.empty(); });
+            Offline web;
+            RemoteDocument remote(shared, web);
+            remote.Fetch([&](auto values) { failed["remote"] = !values.error.empty(); });
             SampleStore store(shared);
             StoreListener listener;
             store.Initialize({{"coins"}}, listener);
@@ -157,7 +169,8 @@ TEST_F(OutsideFiles, AStandInThatCannotUseItsFileAnswersWithAFailureAtOnce) {
             EXPECT_EQ(failed, (std::map<std::string, bool>{{"documents.read", !canRead},
                                                            {"documents.update", true},
                                                            {"leaderboard.add", true},
-                                                           {"leaderboard.read", !canRead}}));
+                                                           {"leaderboard.read", !canRead},
+                                                           {"remote", !canRead}}));
             EXPECT_EQ(listener.said.back(), "purchase failed");
         });
     }
