@@ -218,14 +218,6 @@ T Finish(const Task<T>& task) {
     return task.await_resume();
 }
 
-/// Stops the run when `holds` is false: a stranded player, or one whom paying pays.
-void Require(bool holds, std::string_view finding) {
-    if (!holds) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(finding.size()), finding.data());
-        std::abort();
-    }
-}
-
 /// A remote document that the game cannot use is logged, never an error: the game goes on with what it has.
 void ApplyGameConfig(const std::string& text) {
     using Game::GameConfig::GameConfigDataHandler;
