@@ -11,10 +11,16 @@ foreach(entry ${text_assets})
     file(CREATE_LINK ${ASSET_SOURCE}/${entry} ${ASSET_DIR}/${entry} SYMBOLIC)
 endforeach()
 
+# A character is drawn from the first of these fonts that has it: the game's own letters; Latin, Greek and Cyrillic
+# to match; emoji in colour; Chinese, Japanese and Korean.
 find_file(MAIN_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis REQUIRED)
 find_file(FALLBACK_FONT Lato-Black.ttf PATHS /usr/share/fonts/truetype/lato REQUIRED)
+find_file(EMOJI_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto REQUIRED)
+find_file(CJK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
 file(COPY_FILE ${MAIN_FONT} ${ASSET_DIR}/fonts/main.otf ONLY_IF_DIFFERENT)
 file(COPY_FILE ${FALLBACK_FONT} ${ASSET_DIR}/fonts/fallback.ttf ONLY_IF_DIFFERENT)
+file(COPY_FILE ${EMOJI_FONT} ${ASSET_DIR}/fonts/emoji.ttf ONLY_IF_DIFFERENT)
+file(COPY_FILE ${CJK_FONT} ${ASSET_DIR}/fonts/cjk.ttc ONLY_IF_DIFFERENT)
 
 foreach(kind art sounds)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ASSET_SOURCE}/${kind}/*)

@@ -104,7 +104,7 @@ void Register() {
     Developer::Register();
     Effects::Register();
     Economy::Register();
-    CommonScreens::Register();
+    Screens::Common::Register();
     GiftCode::Register();
     DailyGift::Register();
     LuckySpin::Register();
@@ -114,12 +114,12 @@ void Register() {
     Level::Register();
     SpecialObjects::Register();
     Flow::Register();
-    HomeScreen::Register();
-    EndGame::Register();
-    GiftBox::Register();
-    SettingScreen::Register();
-    Hud::Register();
-    LevelScreens::Register();
+    Screens::Home::Register();
+    Screens::EndGame::Register();
+    Screens::Gift::Register();
+    Screens::Settings::Register();
+    Screens::Hud::Register();
+    Screens::Level::Register();
     Boosters::Register();
     Tutorials::Register();
     Tormelks::Register();

@@ -26,21 +26,25 @@ struct Bitmap {
 Bitmap LoadPng(const std::filesystem::path& file);
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
-/// A font file. Measures are fractions of the font size.
+/// A font file, of outlines or of coloured pictures at one size, which are scaled to the size asked. Measures are
+/// fractions of the font size.
 class Typeface {
 public:
     struct Glyph {
-        Bitmap pixels;  ///< White.
-        int left = 0;   ///< Pixels from the pen to the bitmap's left edge.
-        int top = 0;    ///< Pixels from the baseline up to the bitmap's top edge.
+        Bitmap pixels;          ///< White, unless `isColour`.
+        int left = 0;           ///< Pixels from the pen to the bitmap's left edge.
+        int top = 0;            ///< Pixels from the baseline up to the bitmap's top edge.
+        bool isColour = false;  ///< The character's own colours, drawn as they are.
     };
 
-    explicit Typeface(std::filesystem::path file);
+    /// Emboldened, its strokes are drawn heavier than the file's own, to stand beside a heavier font.
+    explicit Typeface(std::filesystem::path file, bool isEmboldened = false);
     ~Typeface();
 
     bool Has(char32_t character) const;
     float Advance(char32_t character) const;
-    /// With an outline, only the stroke of that width around the character.
+    /// With an outline, only the stroke of that width around the character; none around a picture, whose colours
+    /// carry their own edge.
     Glyph Rasterize(char32_t character, int sizePixels, int outlinePixels) const;
 
 private:

@@ -37,12 +37,17 @@ void Preferences::Store(bool durable) {
     if (changedKeys.empty() && !durable) {
         return;
     }
-    std::vector<PreferenceStorage::Change> changes;
-    for (const std::string& key : changedKeys) {
-        const auto found = values.find(key);
-        changes.push_back({key, found == values.end() ? std::nullopt : std::optional(found->second)});
-    }
     try {
+        if (storage->Reconnect()) {
+            for (const auto& [key, value] : values) {
+                changedKeys.insert(key);
+            }
+        }
+        std::vector<PreferenceStorage::Change> changes;
+        for (const std::string& key : changedKeys) {
+            const auto found = values.find(key);
+            changes.push_back({key, found == values.end() ? std::nullopt : std::optional(found->second)});
+        }
         storage->Write(changes, durable);
     } catch (const std::exception& failure) {
         if (!std::exchange(hasFailed, true)) {

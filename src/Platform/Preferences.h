@@ -38,6 +38,11 @@ public:
     virtual ~PreferenceStorage() = default;
 
     virtual std::map<std::string, PreferenceValue> ReadAll() = 0;
+    /// Before each write: makes sure that it goes to the file at the storage's path, opening that again when the one
+    /// open was deleted or replaced, or could not be written before. True when that file does not hold what was
+    /// stored: the next write then holds every value, and replaces whatever the file held. Throws
+    /// `PreferenceWriteError` when it cannot be opened, and tries again before the next write.
+    virtual bool Reconnect() { return false; }
     /// Stores all of the changes or, throwing, none; `PreferenceWriteError` says why. A durable write also survives
     /// a loss of power.
     virtual void Write(const std::vector<Change>& changes, bool durable) = 0;

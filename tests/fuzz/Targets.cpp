@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Scene/Runtime.h"
 #include "Engine/UI/Label.h"
+#include "Game/DataManagement/Archive.h"
 #include "Game/DataManagement/DailyChallengeData.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/DataManagement/RaceData.h"
@@ -11,6 +12,7 @@
 #include "Game/DataManagement/SaveUtility.h"
 #include "Game/DataManagement/SeasonData.h"
 #include "Game/Database/DatabaseService.h"
+#include "Game/Database/LevelEntity.h"
 #include "Game/Economy/PurchaseButton.h"
 #include "Game/Economy/PurchaseHandler.h"
 #include "Game/Economy/RewardHandler.h"
@@ -28,6 +30,7 @@
 #include "Game/Live/LuckySpin/LuckySpinProgress.h"
 #include "Game/Puzzle/Board/LevelMapSO.h"
 #include "Game/Puzzle/Board/NormalLevelMap.h"
+#include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Screens/Gift/GiftProgress.h"
@@ -38,31 +41,168 @@
 #include "Platform/Text.h"
 
 #include <nlohmann/json.hpp>
+#include <typeindex>
 
 namespace {
 
-/// Holds the same unencrypted text under every key.
-class OneText final : public DataManagement::ISaveHandler {
+/// Stops the run when `holds` is false: a finding, such as a stranded player or one whom paying pays.
+void Require(bool holds, std::string_view finding) {
+    if (!holds) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(finding.size()), finding.data());
+        std::abort();
+    }
+}
+
+/// Holds one unencrypted text under every key, and what was written since under its own.
+class Texts final : public DataManagement::ISaveHandler {
 public:
-    explicit OneText(std::string json) : text(std::move(json)) {}
+    explicit Texts(std::string json) : text(std::move(json)) {}
 
     bool HasSave(const std::string&) const override { return true; }
     void ClearSave(const std::string&) override {}
+    std::string Written(const std::string& key) const { return written.contains(key) ? written.at(key) : ""; }
 
 private:
-    std::string Read(const std::string&) const override { return text; }
-    void Write(const std::string&, const std::string&) override {}
+    std::string Read(const std::string& key) const override { return written.contains(key) ? written.at(key) : text; }
+    void Write(const std::string& key, const std::string& stored) override { written[key] = stored; }
     std::string Encrypt(const std::string& json) const override { return json; }
     std::string Decrypt(const std::string& stored) const override { return stored; }
 
     std::string text;
+    std::map<std::string, std::string> written;
 };
 
+/// Whether what a record stores again of a value agrees with the value it was read from: the same, or what a reader
+/// makes of it without losing anything: members it lacked keep their defaults, a null entry, element or slot stands for
+/// none, and an empty list or text may be stored as null.
+bool Agrees(const Json* rewritten, const Json& stored) {
+    if (!rewritten) {
+        return stored.is_null();
+    }
+    if (*rewritten == stored) {
+        return true;
+    }
+    if (stored.is_object() && rewritten->is_object()) {
+        return std::ranges::all_of(stored.items(), [&](const auto& member) {
+            return Agrees(rewritten->contains(member.key()) ? &(*rewritten)[member.key()] : nullptr, member.value());
+        });
+    }
+    if (stored.is_array() && rewritten->is_array()) {
+        const auto present = [](const Json& list) {
+            return list | std::views::filter([](const Json& element) { return !element.is_null(); });
+        };
+        return std::ranges::equal(present(*rewritten), present(stored),
+                                  [](const Json& now, const Json& was) { return Agrees(&now, was); });
+    }
+    return rewritten->is_null() && (stored == Json::array() || stored == "");
+}
+
+/// Every place in a document below its top, members, entries and elements alike.
+void Places(const Json& json, const Json::json_pointer& at, std::vector<Json::json_pointer>& places) {
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            places.push_back(at / key);
+            Places(value, at / key, places);
+        }
+    } else if (json.is_array()) {
+        for (std::size_t index = 0; index < json.size(); ++index) {
+            places.push_back(at / index);
+            Places(json[index], at / index, places);
+        }
+    }
+}
+
+/// What another writer may leave where a value belongs.
+constexpr std::array Damages{"NaN", "Infinity", "null", "\"x\"", "[]", "{}"};
+
+/// A record of one kind loaded from a text as the store holds it: what it would store then (null when it is unread),
+/// what it kept aside, and how much of it that was.
+struct Reread {
+    Json rewritten;
+    std::string keptAside;
+    DataManagement::EKept kept;
+};
+
+template <class Record>
+Reread Load(const std::string& text) {
+    auto store = std::make_unique<Texts>(text);
+    const Texts& texts = *store;
+    DataManagement::SaveUtility::SetHandler(std::move(store));
+    const auto record = DataManagement::SaveUtility::Handler().LoadFile<Record>("Record");
+    return {record ? DataManagement::Archive::ToJson(*record) : Json(), texts.Written("Record.unreadable1"),
+            DataManagement::SaveUtility::TakeKeptUnreadable()};
+}
+
+/// Puts each damage in each place of a record of this kind as the text gives it, and fails when a value changes from
+/// what was stored without the record being kept aside and the player told.
+template <class Record>
+void DamageEachPlace(const std::string& text) {
+    // Where the damage goes, as the text stands for it.
+    constexpr std::string_view Mark = "\"\\u0001\"";
+    const Json read = Load<Record>(text).rewritten;
+    if (read.is_null() || read.dump().find(Mark) != std::string::npos) {
+        return;
+    }
+    std::vector<Json::json_pointer> places;
+    Places(read, Json::json_pointer(), places);
+    for (const Json::json_pointer& place : places) {
+        for (const std::string_view damage : Damages) {
+            Json damaged = read;
+            damaged[place] = "\u0001";
+            std::string stored = damaged.dump();
+            stored.replace(stored.find(Mark), Mark.size(), damage);
+            const auto [rewritten, keptAside, kept] = Load<Record>(stored);
+            Require(kept != DataManagement::EKept::Whole, "one damaged value costs the whole record");
+            if (kept == DataManagement::EKept::Part) {
+                Require(keptAside == stored, "a record that is told to be kept aside is not");
+                continue;
+            }
+            const Json* now = rewritten.contains(place) ? &rewritten[place] : nullptr;
+            const bool readAsStored = damage != "NaN" && damage != "Infinity" && Agrees(now, Json::parse(damage));
+            if (!readAsStored && !(now && *now == read[place])) {
+                std::fprintf(stderr, "%s at %s: %s\n", typeid(Record).name(), place.to_string().c_str(),
+                             stored.c_str());
+                Require(false, "a damaged value is reset in silence");
+            }
+        }
+    }
+}
+
+/// Each of the package's records, by its kind.
+const std::map<std::type_index, void (*)(const std::string&)>& RecordKinds() {
+    using namespace DataManagement;
+    static const std::map<std::type_index, void (*)(const std::string&)> kinds{
+        {typeid(UserData), DamageEachPlace<UserData>},
+        {typeid(PlayData), DamageEachPlace<PlayData>},
+        {typeid(ResourceData), DamageEachPlace<ResourceData>},
+        {typeid(PropertyData), DamageEachPlace<PropertyData>},
+        {typeid(SubscriptionData), DamageEachPlace<SubscriptionData>},
+        {typeid(DailyGiftData), DamageEachPlace<DailyGiftData>},
+        {typeid(InventoryData), DamageEachPlace<InventoryData>},
+        {typeid(DailyChallengeData), DamageEachPlace<DailyChallengeData>},
+        {typeid(RaceData), DamageEachPlace<RaceData>},
+        {typeid(ProgressData), DamageEachPlace<ProgressData>},
+        {typeid(SaleData), DamageEachPlace<SaleData>},
+        {typeid(LifeData), DamageEachPlace<LifeData>},
+        {typeid(SeasonPassData), DamageEachPlace<SeasonPassData>},
+        {typeid(SeasonMissionData), DamageEachPlace<SeasonMissionData>},
+    };
+    return kinds;
+}
+
+/// The text as every record of the package; then, for each record, the text with each of its values damaged in turn.
 void SaveRecords(const std::string& bytes) {
-    DataManagement::SaveUtility::SetHandler(std::make_unique<OneText>(bytes));
-    DataManagement::SavePackage().Save();
+    DataManagement::SaveUtility::SetHandler(std::make_unique<Texts>(bytes));
+    DataManagement::SavePackage package;
+    package.Save();
     // What it kept aside would be told to the next game of this process.
     DataManagement::SaveUtility::TakeKeptUnreadable();
+    for (const auto& record : package.Records()) {
+        const DataManagement::SaveData& held = *record;
+        const auto kind = RecordKinds().find(typeid(held));
+        Require(kind != RecordKinds().end(), "a record whose values are not damaged in turn");
+        kind->second(bytes);
+    }
 }
 
 /// Runs frames until the task has ended, and gives its result or throws its failure.
@@ -78,6 +218,38 @@ T Finish(const Task<T>& task) {
     return task.await_resume();
 }
 
+/// A remote document that the game cannot use is logged, never an error: the game goes on with what it has.
+void ApplyGameConfig(const std::string& text) {
+    using Game::GameConfig::GameConfigDataHandler;
+    // Once the built-in configuration is loaded, a document replaces it at once.
+    const Asset<Game::GameConfig::Config> before = Finish(GameConfigDataHandler::GetConfig());
+    Engine::Errors::Take();
+    GameConfigDataHandler::ApplyData(text);
+    Require(Engine::Errors::Take().empty(), "a remote \"Config\" reaches the error list");
+    if (Finish(GameConfigDataHandler::GetConfig()) != before) {
+        GameConfigDataHandler::Forget();
+    }
+}
+
+/// The first level of every mode has a first round in the pack that it plays: a level start never fails for want of
+/// rooms. Read from the rows afresh, since a level once read keeps the pack names of that moment.
+void RequireLevelsStart() {
+    Game::GlobalProperty::Forget();
+    const auto starts = [](const Database::Table& levels) {
+        const LevelEntity level(levels.GetEntity(0));
+        return level.GetMap(0, Game::GlobalProperty::LevelPack(level.LevelID)).IsValid();
+    };
+    bool startAll = false;
+    try {
+        startAll = starts(DB_NormalLevel::MetaDefault()) && starts(DB_DailyChallengeLevel::MetaDefault()) &&
+                   starts(DB_ReradAroLevel::MetaDefault()) && starts(DB_OneLineLevel::MetaDefault()) &&
+                   starts(DB_ScrewColorLevel::MetaDefault()) && starts(DB_AdventureLevel::MetaDefault()) &&
+                   starts(DB_HighIQLevel::MetaDefault());
+    } catch (const std::exception&) {
+    }
+    Require(startAll, "a mode's levels do not start");
+}
+
 /// A remote value that would leave the player stuck gives way to the built-in one: a failure here is a finding.
 void PlayableWith(const std::string& bytes) {
     Game::GameConfig::ConfigDictionary& configs = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
@@ -86,9 +258,9 @@ void PlayableWith(const std::string& bytes) {
     }
     const bool playable = [] {
         try {
+            const auto mode = Assets::Load<Game::GameModeData>(Game::GameModeData::Address(Game::EGameMode::HighIQ));
             return !Game::ChallengeModeProgressHandler::UnlockLevels(ConfigValue("HighIQ_UnlockTier")).empty() &&
-                   ConfigValue("HighIQ_LevelPerTier").GetUsableInt(1) >= 1 &&
-                   ConfigValue("LuckySpecialGift_TokenRequire").GetUsableInt(1) >= 1;
+                   mode->LevelsPerPack() >= 1 && ConfigValue("LuckySpecialGift_TokenRequire").GetUsableInt(1) >= 1;
         } catch (const std::exception&) {
             return false;
         }
@@ -109,16 +281,17 @@ void RemoteDocument(const std::string& bytes) {
         return;
     }
     Game::GameConfig::ConfigDictionary& configs = Game::GameConfig::RemoteConfigDataHandler::GetConfig().configs;
+    const ScopeGuard restore(
+        [&] { configs.SetValue("LevelPackID", Service::DatabaseService::ConfigTable().Get("LevelPackID")->value); });
     for (const auto& [key, text] : values) {
-        try {
-            Game::GameConfig::Config::Parse(Platform::ReadJson(text, key));
-        } catch (const std::exception&) {
-        }
+        ApplyGameConfig(text);
         configs.SetValue("LevelPack", text);
         configs.SetValue("EventTimeEnd", text);
+        configs.SetValue("LevelPackID", text);
         Game::GlobalProperty::Forget();
         Game::GlobalProperty::LevelPack(1);
         Game::GlobalProperty::EventEndDate();
+        RequireLevelsStart();
     }
 }
 
@@ -136,15 +309,11 @@ constexpr std::array Extremes{"0",
                               "Coin,2147483647;Life,-2147483648",
                               "None",
                               "IAP",
-                              "abc"};
-
-/// Stops the run when `holds` is false: a stranded player, or one whom paying pays.
-void Require(bool holds, std::string_view finding) {
-    if (!holds) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(finding.size()), finding.data());
-        std::abort();
-    }
-}
+                              "abc",
+                              "Spring",
+                              "Spring;Base",
+                              "1e400",
+                              "-1e400"};
 
 /// Whatever a price reads, paying it through the one spend gate never raises the balance.
 void PayOnce(DataManagement::EResource resource, int price) {
@@ -248,6 +417,14 @@ void ExtremeValues(const std::string& bytes) {
     }
     if (const std::optional<LuckyWheelMark> mark = LuckyWheelMark::Next()) {
         Require(mark->Progress() >= 0 && mark->Progress() <= 1, "the wheel's mark is past its bar");
+    }
+    RequireLevelsStart();
+    std::set<std::string_view> documents;
+    for (std::size_t at = 1; at < bytes.size(); at += 2) {
+        documents.insert(Extremes.at(static_cast<unsigned char>(bytes[at]) % Extremes.size()));
+    }
+    for (const std::string_view document : documents) {
+        ApplyGameConfig(std::string(document));
     }
 }
 

@@ -9,8 +9,8 @@
 #include "support/Phone.h"
 #include "support/Play.h"
 #include "support/Player.h"
+#include "support/Saves.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -348,20 +348,6 @@ TEST_F(DayOfPlay, KilledAnywhereItRestartsWithItsProgressAndNothingPaidTwiceOrLo
 }  // namespace
 
 namespace {
-
-/// While it lasts, no file may grow, as on a full disk. The game, not the test, ignores the signal of the limit.
-class FullDisk {
-public:
-    FullDisk() { Limit(0); }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() { Limit(RLIM_INFINITY); }
-
-private:
-    static void Limit(rlim_t bytes) {
-        const rlimit limit{bytes, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-};
 
 constexpr auto FailedCommit = "preferences: disk I/O error";
 

@@ -112,7 +112,7 @@ TEST(Packs, TheChestPaysTheLevelsOwnRewardsWithItOnceForTwoPresses) {
                 game.Tap("Multiply");
             } else {
                 game.Tap("Next");
-                game.Tap("Next");
+                game.Tap(game.FindButton("Next")->pixels.Centre());
             }
             game.UntilScreen("ChallengeModePanel");
             game.Wait(3);
@@ -170,6 +170,20 @@ TEST(Packs, RemoteValuesThatDoNotReadOrOverflowGiveWayToTheBuiltInOnes) {
             UntilRoundStarts(game);
         });
     }
+}
+
+TEST(Packs, ARemotePackSizePastItsRangeIsTheTablesOnTheScreenAndForTheChest) {
+    Phone().Run([](Driver& game) {
+        SetConfig("HighIQ_LevelPerTier", "2000000");
+        OpenModes(game, 4, LevelsPerPack - 1);
+        EXPECT_TRUE(game.Shows(fmt::format("Level {}/{}", LevelsPerPack - 1, LevelsPerPack)));
+        game.Tap("HighIQ");
+        UntilRoundStarts(game);
+        const int coins = SkipToWinScreen(game);
+        EXPECT_TRUE(game.Shows("You've finished pack 1"));
+        EXPECT_THAT(Progress().unclaimedRewards,
+                    ElementsAre(fmt::format("Coin,{}", coins), fmt::format("Coin,{}", Chest), "HammerToken,1"));
+    });
 }
 
 TEST(Packs, AfterTheLastLevelMoreAreComing) {

@@ -7,8 +7,26 @@
 #include "Toolkit/Encryption.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 using Morvek::Core::Toolkit::Encryption::EncryptionService;
+
+namespace {
+
+void LimitFileSize(rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+}  // namespace
+
+FullDisk::FullDisk() {
+    LimitFileSize(0);
+}
+
+FullDisk::~FullDisk() {
+    LimitFileSize(RLIM_INFINITY);
+}
 
 std::string StoredJson(const std::string& key) {
     return EncryptionService::Decrypt(Settings::Get("saveKey"), Settings::Get("saveIv"),

@@ -112,10 +112,11 @@ const Atlas::Glyph& Atlas::Get(char32_t character, float sizePixels, bool outlin
     const int size = *std::lower_bound(GlyphSizes.begin(), GlyphSizes.end() - 1, sizePixels);
     const auto [entry, isNew] = glyphs.try_emplace(std::uint64_t{character} << 32 | size << 1 | outline);
     if (isNew) {
-        const auto [pixels, left, top] = Font::Rasterize(character, size, outline);
+        const auto [pixels, left, top, isColour] = Font::Rasterize(character, size, outline);
         if (!pixels.bytes.empty()) {
             entry->second = {Place(pixels),
-                             {ToVec2(left, top - pixels.height) / size, ToVec2(left + pixels.width, top) / size}};
+                             {ToVec2(left, top - pixels.height) / size, ToVec2(left + pixels.width, top) / size},
+                             isColour};
         }
     }
     return entry->second;

@@ -17,7 +17,8 @@ public:
     };
     struct Glyph {
         Region region;
-        Rect box;  ///< Around the pen, in fractions of the font size. Empty for a blank.
+        Rect box;               ///< Around the pen, in fractions of the font size. Empty for a blank.
+        bool isColour = false;  ///< Drawn in its own colours, not in the text's.
     };
 
     explicit Atlas(Platform::Renderer& target);

@@ -3,6 +3,8 @@
 #include "Engine/Assets/Files.h"
 #include "Engine/Core/Math.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <unordered_map>
 
@@ -11,10 +13,34 @@ namespace {
 constexpr char32_t Replacement = 0xfffd;
 constexpr char32_t LastCharacter = 0x10ffff;
 
+/// Marks that steer how the characters around them are shown, such as the one that asks for an emoji in colour or the
+/// joiner between the emoji of a family, and that take no room of their own.
+bool IsUnseen(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> Unseen[]{
+        {0x00ad, 0x00ad}, {0x034f, 0x034f}, {0x061c, 0x061c}, {0x180b, 0x180f}, {0x200b, 0x200f},
+        {0x202a, 0x202e}, {0x2060, 0x206f}, {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}, {0xe0000, 0xe0fff}};
+    return std::ranges::any_of(
+        Unseen, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
 const Platform::Typeface& TypefaceFor(char32_t character) {
     static const Platform::Typeface main(AssetPath("fonts/main.otf"));
     static const Platform::Typeface fallback(AssetPath("fonts/fallback.ttf"));
-    return main.Has(character) ? main : fallback;
+    static const Platform::Typeface emoji(AssetPath("fonts/emoji.ttf"));
+    // Of one weight, lighter than the game's own letters.
+    static const Platform::Typeface cjk(AssetPath("fonts/cjk.ttc"), true);
+    // A character is drawn from the first that has it: the game's own letters, the rest of Latin with Greek and
+    // Cyrillic, emoji (before the Chinese, Japanese and Korean font, so that a heart that both have is in colour), and
+    // those scripts. Each is opened when a character first needs it. What none of them has is drawn as the fallback's
+    // missing glyph.
+    static const std::array chain{&main, &fallback, &emoji, &cjk};
+    static std::unordered_map<char32_t, const Platform::Typeface*> chosen;
+    const auto [entry, isNew] = chosen.try_emplace(character, &fallback);
+    if (isNew) {
+        const auto found = std::ranges::find_if(chain, [&](const auto* font) { return font->Has(character); });
+        entry->second = found == chain.end() ? &fallback : *found;
+    }
+    return *entry->second;
 }
 
 }  // namespace
@@ -23,12 +49,15 @@ float Font::Advance(char32_t character) {
     static std::unordered_map<char32_t, float> advances;
     const auto [entry, isNew] = advances.try_emplace(character);
     if (isNew) {
-        entry->second = TypefaceFor(character).Advance(character);
+        entry->second = IsUnseen(character) ? 0 : TypefaceFor(character).Advance(character);
     }
     return entry->second;
 }
 
 Platform::Typeface::Glyph Font::Rasterize(char32_t character, int sizePixels, bool outline) {
+    if (IsUnseen(character)) {
+        return {};
+    }
     return TypefaceFor(character).Rasterize(character, sizePixels,
                                             outline ? std::max(1, RoundToInt(sizePixels * OutlineWidth)) : 0);
 }
@@ -42,7 +71,7 @@ Rect Font::Ink(char32_t character, bool outline) {
     const auto [entry, isNew] = inks[outline].try_emplace(character);
     if (isNew) {
         // The bitmap is the character's whole cell: its inked pixels are found within it.
-        const auto [pixels, left, top] = Rasterize(character, MeasuredPixels, outline);
+        const auto [pixels, left, top, isColour] = Rasterize(character, MeasuredPixels, outline);
         std::optional<Rect> inked;
         for (int y = 0; y < pixels.height; ++y) {
             for (int x = 0; x < pixels.width; ++x) {

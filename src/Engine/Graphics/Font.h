@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-/// The game's one font, with a fallback for the characters that it lacks. Measures are fractions of the font size.
+/// The game's one font, with fallbacks for the characters that it lacks: every label's glyphs come from here. Measures
+/// are fractions of the font size.
 namespace Font {
 inline constexpr float CapHeight = 0.73f;
 inline constexpr float LineHeight = 1.2f;

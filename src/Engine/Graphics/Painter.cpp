@@ -424,7 +424,8 @@ void Painter::Glyph(char32_t character, Vec2 pen, float size, Color color, bool 
     }
     const Atlas::Glyph& glyph = atlas.Get(character, size * toPixels.yAxis.Length(), outline);
     if (!glyph.box.IsEmpty()) {
-        AddQuad(glyph.region, {pen + glyph.box.min * size, pen + glyph.box.max * size}, color);
+        AddQuad(glyph.region, {pen + glyph.box.min * size, pen + glyph.box.max * size},
+                glyph.isColour ? Color{}.WithAlpha(color.a) : color);
     }
 }
 

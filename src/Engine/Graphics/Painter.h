@@ -40,6 +40,7 @@ public:
     /// and `stretch` how large one unit of the picture is drawn.
     void Mesh(const Sprite& sprite, const Rect& rect, Vec2 stretch, Color color, std::span<const Vec2> points,
               std::span<const Vec2> places, std::span<const int> triangles);
+    /// An emoji keeps its own colours, and takes only the opacity of `color`.
     void Glyph(char32_t character, Vec2 pen, float size, Color color, bool outline);
     /// Triangles within `rect` in the colours of their corners, without a picture.
     void Shape(const Rect& rect, std::span<const Vec2> points, std::span<const Color> colors,

@@ -15,17 +15,19 @@ namespace DataManagement {
 ///
 ///     void LifeData::Members(Archive& archive) { archive("lastUpdated", lastUpdated); }
 ///
-/// In reading, a member that is missing keeps its value, and so does a null one unless it holds other members or
-/// entries: nothing writes those as null. A member of the wrong shape throws, except within a map or a list, where
-/// the one entry or element is dropped and the others are read. A whole number is brought into 0 to `CountReach`
-/// unless its member says otherwise.
+/// In reading, a member that is missing keeps its value. So does one that cannot be read: of the wrong shape, past
+/// what its type holds, or null where nothing writes null; the members beside it are read all the same. A map's entry
+/// or a list's element that cannot be read is left out, and the others are read. Null stands for none only in what
+/// can hold none, and in a member that `OrNull` stores. A whole number is brought into 0 to `CountReach` unless its
+/// member says otherwise.
 class Archive final {
 public:
     template <class T>
     static Json ToJson(T& object) {
         return Write(object);
     }
-    /// Throws for a document that is not an object. Returns what it dropped, one line for each entry.
+    /// Throws for a document that is not an object. Returns what it could not read, one line for each member, entry or
+    /// element.
     template <class T>
     static std::vector<std::string> FromJson(const Json& json, T& object) {
         const Restoring outerDropped(dropped, {});
@@ -42,7 +44,7 @@ public:
         if (written) {
             (*written)[name] = Write(member);
         } else if (const auto found = read->find(name); found != read->end()) {
-            Read(*found, member, name);
+            Field(name, *found, member);
         }
         return *this;
     }
@@ -55,7 +57,7 @@ public:
             return member.empty() ? (*this)(name, null) : (*this)(name, member);
         }
         if (const auto found = read->find(name); found != read->end() && !found->is_null()) {
-            Read(*found, member, name);
+            Field(name, *found, member);
         }
         return *this;
     }
@@ -90,10 +92,6 @@ private:
     static constexpr bool HasMembers = requires(T& object, Archive& archive) { object.Members(archive); };
     template <class T>
     static constexpr bool IsNullable = requires(T& holder) { holder.reset(); };
-    /// Holds members, entries or elements.
-    template <class T>
-    static constexpr bool IsComposite =
-        HasMembers<T> || (std::ranges::range<T> && !std::same_as<T, std::string> && !IsNullable<T>);
 
     static Json Write(float value);
     static Json Write(const DateTime& value) { return value.ToIso(); }
@@ -131,12 +129,22 @@ private:
         }
     }
 
+    /// Reads a member or a slot of an array; one that cannot be read keeps the value it had, and is noted.
     template <class T>
-    static void Read(const Json& json, T& value, std::string_view name = "an element") {
+    static void Field(std::string_view name, const Json& json, T& value) {
+        Entry(name, [&] {
+            T read = value;
+            Read(json, read);
+            value = std::move(read);
+        });
+    }
+
+    template <class T>
+    static void Read(const Json& json, T& value) {
         if (!json.is_null()) {
             ReadValue(json, value);
-        } else if constexpr (IsComposite<T>) {
-            Fail("{} is null", name);
+        } else if constexpr (!IsNullable<T>) {
+            Fail("it is null");
         }
     }
 
@@ -162,10 +170,11 @@ private:
     template <class T>
     static void ReadValue(const Json& json, std::vector<T>& list) {
         for (const Json& element : json.get_ref<const Json::array_t&>()) {
-            if (!element.is_null()) {
+            // A list of holders leaves out the ones that hold none.
+            if (!IsNullable<T> || !element.is_null()) {
                 Entry("an element", [&] {
                     T read{};
-                    ReadValue(element, read);
+                    Read(element, read);
                     list.push_back(std::move(read));
                 });
             }
@@ -176,7 +185,7 @@ private:
     static void ReadValue(const Json& json, std::array<T, Size>& slots) {
         const auto& elements = json.get_ref<const Json::array_t&>();
         for (std::size_t index = 0; index < std::min(Size, elements.size()); ++index) {
-            Read(elements[index], slots[index]);
+            Field("an element", elements[index], slots[index]);
         }
     }
 
@@ -185,21 +194,20 @@ private:
         for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
             Entry(key, [&] {
                 const Key parsed = ParseKey<Key>(key);
-                if (value.is_null()) {
-                    // Only a map of nullable values holds null, and then it stands for no entry.
-                    if constexpr (!IsNullable<Value>) {
-                        Fail("it is null");
-                    }
-                    return;
-                }
                 Value read{};
-                ReadValue(value, read);
+                Read(value, read);
+                // In a map of holders, one that holds none stands for no entry.
+                if constexpr (IsNullable<Value>) {
+                    if (!read) {
+                        return;
+                    }
+                }
                 map[parsed] = std::move(read);
             });
         }
     }
 
-    /// Reads one entry of a map or list; one that cannot be read is left out, and noted.
+    /// Reads one member, entry or element; what cannot be read is noted.
     template <class Reading>
     static void Entry(std::string_view name, const Reading& reading) {
         try {

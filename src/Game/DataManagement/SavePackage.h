@@ -30,6 +30,7 @@ public:
     /// False when any record fails; the others are saved all the same.
     bool Save();
     void ClearSave();
+    const std::vector<std::shared_ptr<SaveData>>& Records() const { return saves; }
 
     UserData& userData;
     PlayData& playData;

@@ -19,7 +19,8 @@ std::filesystem::path FileOf(const std::string& key) {
 }
 
 /// Other writers put the numbers that JSON lacks as bare NaN and Infinity. Outside texts they become null, which the
-/// reader drops as the entry it is; anything else that is not JSON stays so.
+/// reader takes for a value that it cannot read unless null stands for none there; anything else that is not JSON
+/// stays so.
 std::string WithoutBareNumbers(std::string text) {
     bool inText = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -43,7 +44,8 @@ std::string WithoutBareNumbers(std::string text) {
     return text;
 }
 
-Json ReadRecord(const std::string& text, const std::string& key) {
+/// Notes in `dropped` that a record held such numbers: where null stands for none, it has been read as none.
+Json ReadRecord(const std::string& text, const std::string& key, std::vector<std::string>& dropped) {
     try {
         return Platform::ReadJson<Json>(text, key);
     } catch (const Platform::JsonError&) {
@@ -51,7 +53,9 @@ Json ReadRecord(const std::string& text, const std::string& key) {
         if (repaired == text) {
             throw;
         }
-        return Platform::ReadJson<Json>(repaired, key);
+        Json json = Platform::ReadJson<Json>(repaired, key);
+        dropped.emplace_back("numbers that JSON lacks");
+        return json;
     }
 }
 
@@ -72,7 +76,9 @@ bool ISaveHandler::LoadInto(SaveData& record, const std::string& key) {
         return false;
     }
     try {
-        const std::vector<std::string> dropped = Archive::FromJson(ReadRecord(Decrypt(Read(key)), key), record);
+        std::vector<std::string> dropped;
+        const Json json = ReadRecord(Decrypt(Read(key)), key, dropped);
+        std::ranges::move(Archive::FromJson(json, record), std::back_inserter(dropped));
         if (!dropped.empty()) {
             Log::Info("{} is read without {}", key, fmt::join(dropped, ", "));
             Engine::Guarded([&] { KeepUnreadable(key, EKept::Part); });

@@ -1,5 +1,7 @@
 #include "Game/Database/DatabaseService.h"
 
+#include "Game/Frameworks/Utilities/Enum.h"
+
 namespace Service {
 namespace {
 
@@ -86,7 +88,7 @@ LevelTable& DatabaseService::GetLevelData(Game::EGameMode gameMode) {
         case Game::EGameMode::ScrewColor: return Filled<ScrewColorLevelTable>();
         case Game::EGameMode::Adventure: return Filled<AdventureLevelTable>();
         case Game::EGameMode::HighIQ: return Filled<HighIQLevelTable>();
-        default: Fail("The game mode {} has no level table", static_cast<int>(gameMode));
+        default: Fail("{} has no levels", EnumName(gameMode));
     }
 }
 

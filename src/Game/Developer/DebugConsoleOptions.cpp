@@ -18,8 +18,10 @@
 #include "Game/GameModes/Adventure/AdventureLevelMap.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
+#include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Screens/Common/ScreenKeys.h"
+#include "Game/Screens/Home/HomePanel.h"
 #include "Game/StartUp/InternetVerifier.h"
 #include "Game/Trackers/AttributionService.h"
 #include "Platform/Text.h"
@@ -242,9 +244,17 @@ void DebugConsoleOptions::SetLevelPack() {
 void DebugConsoleOptions::PlayTestLevel() {
     const int level = IndexOfLevel(TestLevel);
     const int world = TestGameMode == Game::EGameMode::Adventure ? Game::Controller::WorldOf(level) : 0;
-    Game::Controller::StartLevel(TestGameMode, {.GameMode = TestGameMode, .Level = level, .World = world}).Forget();
+    const Game::LevelSession session{.GameMode = TestGameMode, .Level = level, .World = world, .CurrentLevel = level};
+    // A level that does not exist is refused here, before anything closes, rather than by the level that fails to load.
+    Game::Rounds::LevelOf(session);
+    Game::Controller::StartLevel(TestGameMode, session).Forget();
 }
 
 void DebugConsoleOptions::SetLevel() {
-    PlayerSave().playData.GetData(GameMode).level = IndexOfLevel(Level);
+    DataManagement::PlayData& playData = PlayerSave().playData;
+    playData.GetData(GameMode).level = IndexOfLevel(Level);
+    playData.Save();
+    if (HomePanel::Instance && HomePanel::Instance->Root().IsActive()) {
+        HomePanel::Instance->ShowProgress();
+    }
 }

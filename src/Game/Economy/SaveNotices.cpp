@@ -1,10 +1,10 @@
 #include "Game/Economy/SaveNotices.h"
 
 #include "Game/DataManagement/SaveUtility.h"
-#include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/SceneLoader/LoadingScreen.h"
 #include "Game/Frameworks/SceneLoader/Transitioner.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Screens/Common/ScreenKeys.h"
 #include "Platform/Host.h"
@@ -46,30 +46,14 @@ Task<> UntilAScreenIsSeen(CancellationToken life) {
 Task<> TellUntilRead(Component* teller, std::string message) {
     const CancellationToken life = teller->WhileAlive();
     const auto isRead = std::make_shared<bool>(false);
-    const auto isOpen = std::make_shared<bool>(false);
-    // A level's clock and bombs wait while the player reads, also those of a round that starts meanwhile.
-    Messenger::AddListener<EventKey::OnGameStart>(
-        teller,
-        [isOpen] {
-            if (*isOpen) {
-                Messenger::Broadcast<EventKey::OnGamePaused>(true);
-            }
-        },
-        true);
     while (!*isRead) {
         co_await UntilAScreenIsSeen(life);
         const Ref<MessagePanel> panel = co_await UI::PanelManager::Open<MessagePanel>(UI::Key::MessagePanel, message);
-        *isOpen = true;
-        Messenger::Broadcast<EventKey::OnGamePaused>(true);
-        panel->onRead = [isRead, isOpen] {
-            *isRead = true;
-            *isOpen = false;
-            Messenger::Broadcast<EventKey::OnGamePaused>(false);
-        };
-        co_await WaitUntil([&] { return !panel || !panel->Root().IsActive(); }, life);
-        *isOpen = false;
+        // A level's clock and bombs wait while the player reads, and then are as the notice found them.
+        const ScopeGuard pause = Game::LevelPause::Hold();
+        panel->onRead = [isRead] { *isRead = true; };
+        co_await WaitUntil([&] { return *isRead || !panel || !panel->Root().IsActive(); }, life);
     }
-    Messenger::RemoveListeners(teller);
 }
 
 }  // namespace

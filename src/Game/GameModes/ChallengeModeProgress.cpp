@@ -9,7 +9,7 @@ namespace Game::ChallengeModeProgressHandler {
 Task<ChallengeModeProgress> GetProgress(EGameMode gameMode) {
     const auto data = co_await Assets::LoadAsync<GameModeData>(GameModeData::Address(gameMode));
     const DataManagement::PlayByModeData& saved = PlayerSave().playData.GetData(gameMode);
-    const int perTier = data->LevelPerTier.GetUsableInt(1, ConfigValue::MostCount);
+    const int perTier = data->LevelsPerPack();
     const int tier = saved.level / perTier;
     // Saved counts and configured sizes each fit in 32 bits, their products only in 64.
     const std::int64_t unlocked = std::int64_t{perTier} * saved.maxTier;

@@ -4,6 +4,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Game/Look/Theme.h"
 #include "Game/Outside/OutsideViews.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Platform/Outside.h"
 
 #include <cctype>
@@ -62,11 +63,12 @@ ScopeGuard OutsidePresenter::PauseGame() {
         Time::SetScale(0);
         Engine::AudioSource::SetAllPaused(true);
     }
-    return ScopeGuard([self = Ref(this)] {
+    return ScopeGuard([self = Ref(this), level = std::make_shared<ScopeGuard>(Game::LevelPause::Hold())] {
         if (self && --self->pauses == 0) {
             // The game may have ended a freeze of its own in the meantime.
             Time::SetScale(std::max(Time::Scale(), self->timeScaleBeforePause));
             Engine::AudioSource::SetAllPaused(false);
         }
+        level->Release();
     });
 }

@@ -14,7 +14,7 @@ public:
     void OnDestroy() override;
 
 private:
-    /// Holds game time and sound until the last of these guards has gone.
+    /// Holds game time, sound and the level until the last of these guards has gone.
     ScopeGuard PauseGame();
 
     Ref<Object> banner;

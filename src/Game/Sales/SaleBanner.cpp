@@ -9,10 +9,11 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Frameworks/Utilities/Utility.h"
 #include "Game/Look/Look.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/ScreenKeys.h"
+#include "Game/Store/ProductButton.h"
 #include "Game/Store/ProductCards.h"
-#include "Game/Store/PurchaseButton.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 
@@ -22,7 +23,7 @@ void SaleBanner::LayOutCard(const ShopContent::Offer& offer) {
     Root().Sized(Root().Children().front()->Size());
     AddClock(Anchor::TopRight, {-150, -4}, 220, Root());
 
-    purchaseBtn = Root().GetInChildren<IAP::PurchaseButton>();
+    purchaseBtn = Root().GetInChildren<IAP::ProductButton>();
     purchaseBtn->onPurchaseCreated.Add(this, [this](const std::string&) {
         EventBuilder::Create(TrackingEventKey::TrackSale_Open)
             .Add("saleID", EnumName(saleID))
@@ -88,7 +89,6 @@ void SaleBanner::Track(const char* eventName, const std::string& product, const 
 
 Task<> SaleBanner::OpenSalePanel() {
     const auto panel = co_await UI::PanelManager::Open<SalePanel>(UI::Key::SalePanel, ESalePlace::SaleInGame, saleID);
-    Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    const ScopeGuard pause = Game::LevelPause::Hold();
     co_await panel->WaitForClose();
-    Messenger::Broadcast<EventKey::OnGamePaused>(false);
 }

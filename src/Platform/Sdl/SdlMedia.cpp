@@ -4,11 +4,15 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace Platform {
@@ -67,6 +71,86 @@ void TrimRows(Typeface::Glyph& glyph) {
     glyph.top -= static_cast<int>(above);
 }
 
+/// The source pixels that make up each of `to` pixels along one side of `from`, with their weights. Each weighs the
+/// source under it with a tent as wide as the larger of a source and a target pixel, so that shrinking averages and
+/// growing blends.
+std::vector<std::vector<std::pair<int, float>>> ResamplingTaps(int from, int to) {
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    const float reach = std::max(step, 1.0f);
+    std::vector<std::vector<std::pair<int, float>>> taps(to);
+    for (int target = 0; target < to; ++target) {
+        const float centre = (static_cast<float>(target) + 0.5f) * step - 0.5f;
+        float total = 0;
+        for (auto source = static_cast<int>(std::ceil(centre - reach)); source <= centre + reach; ++source) {
+            const float weight = 1 - std::abs(static_cast<float>(source) - centre) / reach;
+            if (weight > 0) {
+                taps[target].emplace_back(std::clamp(source, 0, from - 1), weight);
+                total += weight;
+            }
+        }
+        for (auto& [source, weight] : taps[target]) {
+            weight /= total;
+        }
+    }
+    return taps;
+}
+
+/// Premultiplied pixels can be averaged as they are.
+Bitmap Resampled(const Bitmap& source, int width, int height) {
+    const auto across = ResamplingTaps(source.width, width);
+    const auto down = ResamplingTaps(source.height, height);
+    std::vector<float> rows(static_cast<std::size_t>(source.height) * width * Bitmap::BytesPerPixel);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float* out = &rows[(static_cast<std::size_t>(y) * width + x) * Bitmap::BytesPerPixel];
+            for (const auto& [from, weight] : across[x]) {
+                for (int channel = 0; channel < Bitmap::BytesPerPixel; ++channel) {
+                    out[channel] += weight * source.Pixel(from, y)[channel];
+                }
+            }
+        }
+    }
+    Bitmap resampled(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < Bitmap::BytesPerPixel; ++channel) {
+                float sum = 0;
+                for (const auto& [from, weight] : down[y]) {
+                    sum +=
+                        weight * rows[(static_cast<std::size_t>(from) * width + x) * Bitmap::BytesPerPixel + channel];
+                }
+                resampled.Pixel(x, y)[channel] = static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
+            }
+        }
+    }
+    return resampled;
+}
+
+/// What FreeType tells of a font file that SDL_ttf does not.
+struct FileKind {
+    /// The size of the one set of pictures in a font that has no outlines; 0 for a font of outlines.
+    int pictureSizePixels = 0;
+    bool isColour = false;
+};
+
+FileKind KindOf(const std::filesystem::path& file) {
+    FileKind kind;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        return kind;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
+        if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0) {
+            kind.pictureSizePixels = static_cast<int>((face->available_sizes[0].y_ppem + 32) >> 6);
+        }
+        kind.isColour = FT_HAS_COLOR(face);
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return kind;
+}
+
 }  // namespace
 
 Bitmap LoadPng(const std::filesystem::path& file) {
@@ -92,23 +176,36 @@ void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
 
 struct Typeface::Sizes {
     std::filesystem::path file;
+    bool isEmboldened = false;
     std::map<std::pair<int, int>, TTF_Font*> opened;
+    /// Read when the file is first opened.
+    std::optional<FileKind> kind;
 
     TTF_Font* Get(int sizePixels, int outlinePixels = 0) {
-        TTF_Font*& font = opened[{sizePixels, outlinePixels}];
+        TTF_Font*& font = opened[{PixelsOf(sizePixels), outlinePixels}];
         if (!font) {
             font = TTF_OpenFont(file.c_str(), sizePixels);
             if (!font) {
                 FailOn(file);
             }
             TTF_SetFontHinting(font, TTF_HINTING_NONE);
+            TTF_SetFontStyle(font, isEmboldened ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
             TTF_SetFontOutline(font, outlinePixels);
         }
         return font;
     }
+    const FileKind& Kind() {
+        if (!kind) {
+            kind = KindOf(file);
+        }
+        return *kind;
+    }
+    /// The size at which the glyphs of one asked for at `sizePixels` come: pictures come in their one size.
+    int PixelsOf(int sizePixels) { return Kind().pictureSizePixels ? Kind().pictureSizePixels : sizePixels; }
 };
 
-Typeface::Typeface(std::filesystem::path file) : sizes(std::make_unique<Sizes>(Sizes{std::move(file)})) {
+Typeface::Typeface(std::filesystem::path file, bool isEmboldened)
+    : sizes(std::make_unique<Sizes>(Sizes{std::move(file), isEmboldened})) {
     TTF_Init();
 }
 
@@ -126,10 +223,15 @@ bool Typeface::Has(char32_t character) const {
 float Typeface::Advance(char32_t character) const {
     int advance = 0;
     TTF_GlyphMetrics32(sizes->Get(MeasuringSizePixels), character, nullptr, nullptr, nullptr, nullptr, &advance);
-    return static_cast<float>(advance) / MeasuringSizePixels;
+    return static_cast<float>(advance) / static_cast<float>(sizes->PixelsOf(MeasuringSizePixels));
 }
 
 Typeface::Glyph Typeface::Rasterize(char32_t character, int sizePixels, int outlinePixels) const {
+    const int drawnPixels = sizes->PixelsOf(sizePixels);
+    const bool isPicture = sizes->Kind().pictureSizePixels != 0;
+    if (isPicture && outlinePixels > 0) {
+        return {};
+    }
     const Surface surface(
         TTF_RenderGlyph32_Blended(sizes->Get(sizePixels, outlinePixels), character, {255, 255, 255, 255}),
         &SDL_FreeSurface);
@@ -142,7 +244,17 @@ Typeface::Glyph Typeface::Rasterize(char32_t character, int sizePixels, int outl
     TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, &top, nullptr);
     // The surface is one line of text, grown to hold any overhang and the outline.
     Glyph glyph{ToBitmap(*surface), std::min(left, 0) - outlinePixels,
-                std::max(top, TTF_FontAscent(plain)) + outlinePixels};
+                std::max(top, TTF_FontAscent(plain)) + outlinePixels, sizes->Kind().isColour};
+    if (drawnPixels != sizePixels) {
+        const float scale = static_cast<float>(sizePixels) / static_cast<float>(drawnPixels);
+        const auto scaled = [scale](int pixels) {
+            return static_cast<int>(std::lround(static_cast<float>(pixels) * scale));
+        };
+        glyph.pixels =
+            Resampled(glyph.pixels, std::max(1, scaled(glyph.pixels.width)), std::max(1, scaled(glyph.pixels.height)));
+        glyph.left = scaled(glyph.left);
+        glyph.top = scaled(glyph.top);
+    }
     TrimRows(glyph);
     return glyph;
 }

@@ -13,6 +13,20 @@
 namespace Platform {
 namespace {
 
+/// Why a write failed, as the player is told it, from what the database and the system say.
+WriteFailure FailureOf(int code, int extendedCode, int systemError) {
+    // A write past a limit on the size of files fails as one to a full disk does.
+    if (code == SQLITE_FULL || extendedCode == SQLITE_IOERR_WRITE || systemError == ENOSPC || systemError == EFBIG ||
+        systemError == EDQUOT) {
+        return WriteFailure::NoRoom;
+    }
+    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || systemError == EACCES ||
+        systemError == EROFS || systemError == EPERM) {
+        return WriteFailure::NotWritable;
+    }
+    return WriteFailure::Other;
+}
+
 struct SqliteError : std::runtime_error {
     explicit SqliteError(sqlite3* database)
         : std::runtime_error(fmt::format("preferences: {}", sqlite3_errmsg(database))), code(sqlite3_errcode(database)),
@@ -24,28 +38,47 @@ struct SqliteError : std::runtime_error {
     /// The file's content is at fault, not the disk or the rights to it.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
-    WriteFailure Reason() const {
-        // A write past a limit on the size of files fails as one to a full disk does.
-        if (code == SQLITE_FULL || extendedCode == SQLITE_IOERR_WRITE || systemError == ENOSPC ||
-            systemError == EFBIG || systemError == EDQUOT) {
-            return WriteFailure::NoRoom;
-        }
-        if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || systemError == EACCES ||
-            systemError == EROFS || systemError == EPERM) {
-            return WriteFailure::NotWritable;
-        }
-        return WriteFailure::Other;
-    }
+    WriteFailure Reason() const { return FailureOf(code, extendedCode, systemError); }
 
     int code;
     int extendedCode = 0;
     int systemError = 0;
 };
 
-class SqliteStorage final : public PreferenceStorage {
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return file.string() + std::string(suffix);
+}
+
+/// One connection to the database in a file.
+class Database {
 public:
-    /// A database that is only read refuses every write until the file and its folder can be written again.
-    SqliteStorage(const std::filesystem::path& file, bool isReadOnly) : file(file), isReadOnly(isReadOnly) { Open(); }
+    /// A database that is only read refuses every write.
+    Database(const std::filesystem::path& file, bool isReadOnly) : file(file), isReadOnly(isReadOnly) {
+        sqlite3* opened = nullptr;
+        const int result =
+            sqlite3_open_v2(file.c_str(), &opened,
+                            isReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        connection.reset(opened);
+        if (result != SQLITE_OK) {
+            throw SqliteError(opened);
+        }
+        if (!isReadOnly) {
+            // Without other connections the log needs no shared-memory file, so a full disk can still be read.
+            Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        }
+    }
+    Database(const Database&) = delete;
+
+    /// Whether the file, its log when that holds anything, and the folder where the log goes can be written.
+    static bool IsWritable(const std::filesystem::path& file) {
+        std::error_code ignored;
+        const std::filesystem::path log = WithSuffix(file, "-wal");
+        return access(file.parent_path().c_str(), W_OK) == 0 &&
+               (!std::filesystem::exists(file) || access(file.c_str(), W_OK) == 0) &&
+               (std::filesystem::file_size(log, ignored) == 0 || ignored || access(log.c_str(), W_OK) == 0);
+    }
+
+    bool IsReadOnly() const { return isReadOnly; }
 
     /// Throws for damage, and otherwise makes the table when there is none yet.
     void MakeReady() {
@@ -55,15 +88,14 @@ public:
         }
     }
 
-    /// Whether the file, and the folder where its log goes, can be written.
-    static bool IsWritable(const std::filesystem::path& file) {
-        return access(file.parent_path().c_str(), W_OK) == 0 &&
-               (!std::filesystem::exists(file) || access(file.c_str(), W_OK) == 0);
+    /// Whether the file at the path is no longer the one open: it was deleted, or another took its name.
+    bool HasMoved() {
+        int moved = 0;
+        return sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+               moved != 0;
     }
 
-    bool WasSetAside() const override { return setAside; }
-
-    std::map<std::string, PreferenceValue> ReadAll() override {
+    std::map<std::string, PreferenceValue> ReadAll() {
         std::map<std::string, PreferenceValue> values;
         const Statement rows = Prepare("SELECT key, value FROM preferences");
         const auto text = [&](int column) {
@@ -80,41 +112,29 @@ public:
         return values;
     }
 
-    void Write(const std::vector<Change>& changes, bool durable) override {
-        if (isReadOnly && IsWritable(file)) {
-            isReadOnly = false;
-            try {
-                Open();
-            } catch (const SqliteError&) {
-                isReadOnly = true;
-                Open();
-            }
-        }
-        if (isReadOnly) {
-            throw PreferenceWriteError(WriteFailure::NotWritable, "preferences: the save folder cannot be written");
-        }
+    /// All of the changes or none; `replacing` first removes every row.
+    void Write(const std::vector<PreferenceStorage::Change>& changes, bool durable, bool replacing) {
         try {
-            try {
-                Execute("BEGIN IMMEDIATE");
-                for (const Change& change : changes) {
-                    Apply(change);
-                }
-                Execute("COMMIT");
-            } catch (const SqliteError&) {
-                sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
+            Execute("BEGIN IMMEDIATE");
+            if (replacing) {
+                Execute("DELETE FROM preferences");
             }
-            if (durable) {
-                Execute("PRAGMA wal_checkpoint(FULL)");
+            for (const PreferenceStorage::Change& change : changes) {
+                Apply(change);
             }
-        } catch (const SqliteError& error) {
-            throw PreferenceWriteError(error.Reason(), error.what());
+            Execute("COMMIT");
+        } catch (const SqliteError&) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        if (durable) {
+            Execute("PRAGMA wal_checkpoint(FULL)");
         }
     }
 
-    bool setAside = false;
-
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
     /// Refuses a database whose pages do not hold together, or that once had the table and has lost it: neither is
     /// what a write, however cut short, leaves behind.
     void Check() {
@@ -132,32 +152,12 @@ private:
         if (!hasTable && sqlite3_column_int(version.get(), 0) != 0) {
             throw SqliteError("the table of preferences is gone");
         }
-        if (!isReadOnly && sqlite3_db_readonly(database.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
+        if (!isReadOnly && sqlite3_db_readonly(connection.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
             throw SqliteError("the file's header refuses writes to a file that can be written");
         }
     }
 
-    void Open() {
-        sqlite3* opened = nullptr;
-        const int result =
-            sqlite3_open_v2(file.c_str(), &opened,
-                            isReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        database.reset(opened);
-        if (result != SQLITE_OK) {
-            throw SqliteError(opened);
-        }
-        if (!isReadOnly) {
-            // Without other connections the log needs no shared-memory file, so a full disk can still be read.
-            Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
-        }
-    }
-
-    std::filesystem::path file;
-    bool isReadOnly;
-
-    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-    void Apply(const Change& change) {
+    void Apply(const PreferenceStorage::Change& change) {
         const Statement statement =
             Prepare(change.value ? "REPLACE INTO preferences VALUES(?, ?)" : "DELETE FROM preferences WHERE key = ?");
         const auto bind = [&](int index, const std::string& text) {
@@ -175,15 +175,15 @@ private:
     }
 
     void Execute(const char* sql) {
-        if (sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            throw SqliteError(database.get());
+        if (sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw SqliteError(connection.get());
         }
     }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
-            throw SqliteError(database.get());
+        if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+            throw SqliteError(connection.get());
         }
         return {statement, &sqlite3_finalize};
     }
@@ -192,16 +192,18 @@ private:
     bool Step(const Statement& statement) {
         const int result = sqlite3_step(statement.get());
         if (result != SQLITE_ROW && result != SQLITE_DONE) {
-            throw SqliteError(database.get());
+            throw SqliteError(connection.get());
         }
         return result == SQLITE_ROW;
     }
 
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database{nullptr, &sqlite3_close};
+    std::filesystem::path file;
+    bool isReadOnly;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, &sqlite3_close};
 };
 
 /// Every row of a damaged database, or none when any of them cannot be read.
-std::optional<std::map<std::string, PreferenceValue>> Rescue(SqliteStorage& damaged) {
+std::optional<std::map<std::string, PreferenceValue>> Rescue(Database& damaged) {
     try {
         return damaged.ReadAll();
     } catch (const SqliteError&) {
@@ -215,33 +217,75 @@ void SetAside(const std::filesystem::path& file) {
         kept = fmt::format("{}.unreadable-{}", file.string(), number);
     }
     for (const char* suffix : {"", "-wal"}) {
-        if (std::filesystem::exists(file.string() + suffix)) {
-            std::filesystem::rename(file.string() + suffix, kept + suffix);
+        if (std::filesystem::exists(WithSuffix(file, suffix))) {
+            std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(kept, suffix));
         }
     }
 }
 
-}  // namespace
+/// What no connection needs: a shared-memory file, which ours never use, and a log that holds nothing, such as
+/// those that a connection which only reads leaves with the rights of a file that could not be written.
+void ClearLeftovers(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(WithSuffix(file, "-shm"), ignored);
+    if (std::filesystem::file_size(WithSuffix(file, "-wal"), ignored) == 0 && !ignored) {
+        std::filesystem::remove(WithSuffix(file, "-wal"), ignored);
+    }
+}
 
-std::unique_ptr<PreferenceStorage> OpenSqliteStorage(const std::filesystem::path& file) {
+/// A new database takes its name only once it has its header and its table, so that a file of that name without
+/// a header is never one that the game made.
+void MakeNew(const std::filesystem::path& file) {
+    const std::filesystem::path draft = WithSuffix(file, ".new");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(WithSuffix(draft, suffix));
+    }
+    {
+        Database made(draft, false);
+        made.MakeReady();
+    }
+    std::filesystem::rename(draft, file);
+}
+
+struct Opened {
+    std::unique_ptr<Database> database;
+    bool isSetAside = false;
+    bool isNew = false;  ///< It holds none of what was stored before.
+};
+
+/// The one way to the database at a path, at the start and whenever it has to be opened again. No connection to
+/// it may be open.
+Opened OpenDatabase(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    ClearLeftovers(file);
     // Damage that leaves every row readable costs nothing: they move to a new file.
     std::optional<std::map<std::string, PreferenceValue>> rescued;
-    if (!SqliteStorage::IsWritable(file) && std::filesystem::exists(file)) {
-        auto storage = std::make_unique<SqliteStorage>(file, true);
-        storage->MakeReady();
-        return storage;
-    }
     try {
-        auto storage = std::make_unique<SqliteStorage>(file, false);
+        if (!std::filesystem::exists(file)) {
+            MakeNew(file);
+            auto made = std::make_unique<Database>(file, false);
+            made->MakeReady();
+            return {.database = std::move(made), .isNew = true};
+        }
+        // Every database that the game made has a header.
+        if (std::filesystem::file_size(file) == 0) {
+            throw SqliteError("the file is empty");
+        }
+        if (!Database::IsWritable(file)) {
+            auto database = std::make_unique<Database>(file, true);
+            database->MakeReady();
+            return {.database = std::move(database)};
+        }
+        auto database = std::make_unique<Database>(file, false);
         try {
-            storage->MakeReady();
-            storage->ReadAll();
-            return storage;
+            database->MakeReady();
+            database->ReadAll();
+            return {.database = std::move(database)};
         } catch (const SqliteError& error) {
             if (!error.IsDamage()) {
                 throw;
             }
-            rescued = Rescue(*storage);
+            rescued = Rescue(*database);
         }
     } catch (const SqliteError& error) {
         if (!error.IsDamage()) {
@@ -249,18 +293,81 @@ std::unique_ptr<PreferenceStorage> OpenSqliteStorage(const std::filesystem::path
         }
     }
     SetAside(file);
-    auto fresh = std::make_unique<SqliteStorage>(file, false);
-    fresh->MakeReady();
+    MakeNew(file);
+    Opened fresh{.database = std::make_unique<Database>(file, false), .isSetAside = !rescued, .isNew = true};
+    fresh.database->MakeReady();
     if (rescued) {
         std::vector<PreferenceStorage::Change> changes;
         for (auto& [key, value] : *rescued) {
             changes.push_back({key, std::move(value)});
         }
-        fresh->Write(changes, true);
-    } else {
-        fresh->setAside = true;
+        fresh.database->Write(changes, true, false);
     }
     return fresh;
+}
+
+/// The preferences in the database at one path, whatever becomes of the file while the game runs.
+class SqliteStorage final : public PreferenceStorage {
+public:
+    explicit SqliteStorage(const std::filesystem::path& file) : file(file) {
+        Opened opened = OpenDatabase(file);
+        database = std::move(opened.database);
+        isSetAside = opened.isSetAside;
+    }
+
+    bool WasSetAside() const override { return isSetAside; }
+
+    std::map<std::string, PreferenceValue> ReadAll() override { return database->ReadAll(); }
+
+    bool Reconnect() override {
+        // The log is folded into the file that was open, and a new connection finds what the old one left.
+        if (database && database->HasMoved()) {
+            database.reset();
+            isReplacing = true;
+        }
+        if (database && database->IsReadOnly() && Database::IsWritable(file)) {
+            database.reset();
+        }
+        if (!database) {
+            try {
+                Opened opened = OpenDatabase(file);
+                database = std::move(opened.database);
+                isReplacing = isReplacing || opened.isNew;
+            } catch (const SqliteError& error) {
+                throw PreferenceWriteError(error.Reason(), error.what());
+            } catch (const std::filesystem::filesystem_error& error) {
+                throw PreferenceWriteError(FailureOf(0, 0, error.code().value()),
+                                           fmt::format("preferences: {}", error.code().message()));
+            }
+            return isReplacing;
+        }
+        return false;
+    }
+
+    void Write(const std::vector<Change>& changes, bool durable) override {
+        if (!database || database->IsReadOnly()) {
+            throw PreferenceWriteError(WriteFailure::NotWritable, "preferences: the save folder cannot be written");
+        }
+        try {
+            database->Write(changes, durable, isReplacing);
+            isReplacing = false;
+        } catch (const SqliteError& error) {
+            throw PreferenceWriteError(error.Reason(), error.what());
+        }
+    }
+
+private:
+    std::filesystem::path file;
+    std::unique_ptr<Database> database;
+    bool isSetAside = false;
+    /// The file open is not the one that was read: the next write replaces all it holds.
+    bool isReplacing = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PreferenceStorage> OpenSqliteStorage(const std::filesystem::path& file) {
+    return std::make_unique<SqliteStorage>(file);
 }
 
 }  // namespace Platform

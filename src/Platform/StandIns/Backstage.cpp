@@ -2,6 +2,10 @@
 
 #include "Platform/Json.h"
 
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace Platform::StandIns {
@@ -68,18 +72,50 @@ void Backstage::Note(std::string_view service, std::string_view name, Json param
     }
 }
 
-Json Backstage::Read(const std::string& fileName) const {
-    try {
-        Json content = ReadJsonFile<Json>(folder / fileName);
-        return content.is_object() ? content : Json::object();
-    } catch (const JsonError&) {
-        return Json::object();
+std::optional<Json> Backstage::ReadOwn(const std::string& fileName, const Fits& fits,
+                                       const std::function<void()>& onKeptAside) {
+    const std::filesystem::path file = folder / fileName;
+    std::error_code error;
+    const std::filesystem::file_type kind = std::filesystem::status(file, error).type();
+    if (kind == std::filesystem::file_type::not_found) {
+        return std::nullopt;
     }
+    // A file in a folder that cannot be searched, a loop of links or a folder in its place: no answer can come.
+    if (error || kind != std::filesystem::file_type::regular) {
+        throw std::runtime_error(
+            fmt::format("outside/{} cannot be read: {}", fileName, error ? error.message() : "it is not a file"));
+    }
+    if (!std::ifstream(file, std::ios::binary)) {
+        throw std::runtime_error(fmt::format("outside/{} cannot be read: {}", fileName, std::strerror(errno)));
+    }
+    try {
+        Json content = ReadJsonFile<Json>(file);
+        if (content.is_object() && (!fits || fits(content))) {
+            return content;
+        }
+    } catch (const JsonError&) {
+    }
+    // What it held may matter to whoever can read it, so it is never written over.
+    std::filesystem::path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+        kept = file.string() + fmt::format(".unreadable-{}", number);
+    }
+    std::filesystem::rename(file, kept);
+    if (onKeptAside) {
+        onKeptAside();
+    }
+    return std::nullopt;
 }
 
-Json Backstage::ReadOrSeed(const std::string& fileName) const {
-    return std::filesystem::exists(folder / fileName) ? Read(fileName)
-                                                      : ReadJsonFile<Json>(device.assetFolder / "outside" / fileName);
+Json Backstage::Read(const std::string& fileName, const Fits& fits, const std::function<void()>& onKeptAside) {
+    return ReadOwn(fileName, fits, onKeptAside).value_or(Json::object());
+}
+
+Json Backstage::ReadOrSeed(const std::string& fileName, const Fits& fits) {
+    if (std::optional<Json> content = ReadOwn(fileName, fits, {})) {
+        return *std::move(content);
+    }
+    return ReadJsonFile<Json>(device.assetFolder / "outside" / fileName);
 }
 
 void Backstage::Write(const std::string& fileName, const Json& content) {

@@ -29,10 +29,15 @@ public:
     /// Adds a line to the journal. Never pass it a secret.
     void Note(std::string_view service, std::string_view name, Json params = Json::object());
 
-    /// A stand-in's own file, which reads as an empty object when it is missing or damaged, and is replaced whole.
-    Json Read(const std::string& fileName) const;
-    /// Until the file has been written, the one of that name in assets/outside.
-    Json ReadOrSeed(const std::string& fileName) const;
+    /// Whether a stand-in's file holds what it can use; any object does unless the stand-in says more.
+    using Fits = std::function<bool(const Json&)>;
+
+    /// A stand-in's own file, an object, which is replaced whole. One that is missing reads as an empty object; one
+    /// that is damaged, or that does not fit, is kept aside under another name, told to `onKeptAside`, and reads as
+    /// missing. Throws, at once, when the file is there and cannot be read.
+    Json Read(const std::string& fileName, const Fits& fits = {}, const std::function<void()>& onKeptAside = {});
+    /// Until the file has been written, the one of that name in assets/outside. Reads and throws as `Read` does.
+    Json ReadOrSeed(const std::string& fileName, const Fits& fits = {});
     void Write(const std::string& fileName, const Json& content);
 
     /// Throws while the game has not lent its screen.
@@ -48,6 +53,9 @@ private:
     };
 
     void RefreshScript();
+    /// None when the file is missing, or has been kept aside.
+    std::optional<Json> ReadOwn(const std::string& fileName, const Fits& fits,
+                                const std::function<void()>& onKeptAside);
 
     std::filesystem::path folder;
     Script script;

@@ -25,9 +25,14 @@ std::optional<Consent::Error> ErrorOf(const std::string& outcome) {
 
 }  // namespace
 
-ConsentForm::ConsentForm(Backstage& shared)
-    : backstage(shared),
-      status(shared.Read(ConsentFile).contains(ConsentField) ? ConsentStatus::Obtained : ConsentStatus::Unknown) {}
+ConsentForm::ConsentForm(Backstage& shared) : backstage(shared) {
+    try {
+        status = shared.Read(ConsentFile).contains(ConsentField) ? ConsentStatus::Obtained : ConsentStatus::Unknown;
+    } catch (const std::exception&) {
+        // An answer that cannot be read is asked for again.
+        status = ConsentStatus::Unknown;
+    }
+}
 
 void ConsentForm::Update(const Request&, Answer onDone) {
     backstage.Answer("consent.update", [this, onDone](const std::string& outcome) {

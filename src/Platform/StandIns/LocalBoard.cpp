@@ -27,6 +27,12 @@ std::vector<std::string> Segments(std::string_view path) {
     return segments;
 }
 
+/// A list of rows under "entry", each of texts, as the board writes them.
+bool IsBoard(const Json& board) {
+    const auto isRow = [](const Json& row) { return row.is_object() && std::ranges::all_of(row, &Json::is_string); };
+    return board.contains("entry") && board["entry"].is_array() && std::ranges::all_of(board["entry"], isRow);
+}
+
 long ScoreOf(const Json& entry) {
     return std::strtol(entry.value("score", "").c_str(), nullptr, 10);
 }
@@ -49,7 +55,7 @@ void LocalBoard::Send(const HttpRequest& request, std::function<void(HttpRespons
 
 HttpResponse LocalBoard::Serve(const std::string& path) {
     const std::vector<std::string> segments = Segments(path);
-    auto entries = backstage.ReadOrSeed(File).value("entry", std::vector<Json>{});
+    auto entries = backstage.ReadOrSeed(File, IsBoard).value("entry", std::vector<Json>{});
     const auto isPlayer = [&](const Json& entry) { return entry.value("name", "") == segments.at(1); };
     if (segments.at(0) == "add") {
         std::erase_if(entries, isPlayer);

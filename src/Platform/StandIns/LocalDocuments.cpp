@@ -20,7 +20,12 @@ void LocalDocuments::Read(const std::string& collection, const std::string& id,
         if (outcome != Backstage::Ok) {
             return onDone(std::nullopt);
         }
-        Json store = backstage.ReadOrSeed(File);
+        Json store;
+        try {
+            store = backstage.ReadOrSeed(File);
+        } catch (const std::exception&) {
+            return onDone(std::nullopt);
+        }
         Fields fields;
         if (const Json* document = FindDocument(store, collection, id)) {
             for (const auto& [name, value] : document->items()) {
@@ -34,18 +39,20 @@ void LocalDocuments::Read(const std::string& collection, const std::string& id,
 void LocalDocuments::Update(const std::string& collection, const std::string& id, Fields fields,
                             std::function<void(bool)> onDone) {
     backstage.Answer("documents.update", [=, this](const std::string& outcome) {
-        Json store = backstage.ReadOrSeed(File);
-        Json* document = FindDocument(store, collection, id);
-        if (outcome != Backstage::Ok || !document) {
+        if (outcome != Backstage::Ok) {
             return onDone(false);
         }
-        document->update(Json(fields));
+        bool isStored = false;
         try {
-            backstage.Write(File, store);
+            Json store = backstage.ReadOrSeed(File);
+            if (Json* document = FindDocument(store, collection, id)) {
+                document->update(Json(fields));
+                backstage.Write(File, store);
+                isStored = true;
+            }
         } catch (const std::exception&) {
-            return onDone(false);
         }
-        onDone(true);
+        onDone(isStored);
     });
 }
 

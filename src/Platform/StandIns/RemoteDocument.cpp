@@ -61,7 +61,13 @@ void RemoteDocument::Fetch(std::function<void(RemoteValues)> onDone) {
     if (address.empty()) {
         backstage.Later([this, onDone] {
             const std::filesystem::path file = backstage.device.dataFolder / "outside/remote-config.json";
-            if (!std::filesystem::exists(file)) {
+            std::error_code unreachable;
+            const bool present = std::filesystem::exists(file, unreachable);
+            if (unreachable) {
+                onDone({.error = "The remote configuration cannot be read: " + unreachable.message()});
+                return;
+            }
+            if (!present) {
                 onDone({});
                 return;
             }

@@ -40,41 +40,38 @@ void SampleStore::Initialize(std::vector<Definition> products, Listener& gameLis
             catalogue[product.id] = product;
         }
         listener->OnInitialized();
-        KeepUnreadableBooks();
-        const Json open = backstage.Read(StoreFile).value("open", Json::object());
+        Json open;
+        try {
+            open = Books().value("open", Json::object());
+        } catch (const std::exception&) {
+            // Books that cannot be reached stay as they are, and deliver at a start that can read them; each purchase
+            // meanwhile is refused, as it cannot be kept on file.
+        }
         for (const auto& [transactionId, productId] : open.items()) {
             Deliver(productId, transactionId);
         }
     });
 }
 
-void SampleStore::KeepUnreadableBooks() {
-    const std::filesystem::path books = backstage.device.dataFolder / "outside" / StoreFile;
-    if (!std::filesystem::exists(books)) {
-        return;
-    }
-    try {
-        if (Platform::ReadJsonFile<Json>(books).is_object()) {
-            return;
+Json SampleStore::Books() {
+    const auto areBooks = [](const Json& books) {
+        const Json& open = books.value("open", Json::object());
+        return books.value("purchases", Json(0)).is_number_integer() && open.is_object() &&
+               std::ranges::all_of(open, &Json::is_string);
+    };
+    // What the books still owe cannot be known, so they are kept for whoever can read them.
+    return backstage.Read(StoreFile, areBooks, [this] {
+        const Sheet notice{"Sample Store",
+                           "icons/info",
+                           "Your purchases could not be read",
+                           "The store's records on this device are damaged, so they have been kept aside. A purchase "
+                           "that was not yet delivered cannot be delivered.",
+                           {{"StoreOk", "OK"}},
+                           "StoreSheet"};
+        if (backstage.presenter) {
+            backstage.Screen().Ask(notice, [](bool) {});
         }
-    } catch (const JsonError&) {
-    }
-    // What the books still owe cannot be known, so they are kept for whoever can read them, and the player is told.
-    std::filesystem::path kept;
-    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
-        kept = books.string() + fmt::format(".unreadable-{}", number);
-    }
-    std::filesystem::rename(books, kept);
-    const Sheet notice{"Sample Store",
-                       "icons/info",
-                       "Your purchases could not be read",
-                       "The store's records on this device are damaged, so they have been kept aside. A purchase "
-                       "that was not yet delivered cannot be delivered.",
-                       {{"StoreOk", "OK"}},
-                       "StoreSheet"};
-    if (backstage.presenter) {
-        backstage.Screen().Ask(notice, [](bool) {});
-    }
+    });
 }
 
 std::optional<Store::Listing> SampleStore::Find(const std::string& productId) {
@@ -125,7 +122,7 @@ void SampleStore::Charge(const std::string& productId) {
 }
 
 std::string SampleStore::Record(const std::string& productId) {
-    Json books = backstage.Read(StoreFile);
+    Json books = Books();
     const int number = books.value("purchases", 0) + 1;
     // The time keeps ids apart even when the file has been lost.
     const std::string transactionId = fmt::format("sample-{}-{}", backstage.device.UtcTicks(), number);
@@ -148,10 +145,14 @@ void SampleStore::Refuse(const std::string& productId, PurchaseFailure reason) {
 
 void SampleStore::Complete(const std::string& transactionId) {
     backstage.Answer("store.complete", [this, transactionId](const std::string& outcome) {
-        Json books = backstage.Read(StoreFile);
-        if (outcome == Backstage::Ok && books.contains("open") && books["open"].erase(transactionId) > 0) {
-            backstage.Write(StoreFile, books);
-            backstage.Note("store", "completed");
+        try {
+            Json books = Books();
+            if (outcome == Backstage::Ok && books.contains("open") && books["open"].erase(transactionId) > 0) {
+                backstage.Write(StoreFile, books);
+                backstage.Note("store", "completed");
+            }
+        } catch (const std::exception&) {
+            // Still open on file, the purchase is delivered again at the next start, and the game pays it once.
         }
     });
 }

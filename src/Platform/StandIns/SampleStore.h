@@ -21,8 +21,9 @@ private:
     /// Gives the new transaction's id.
     std::string Record(const std::string& productId);
     void Deliver(const std::string& productId, const std::string& transactionId);
-    /// Sets aside books that cannot be read, before anything writes new ones over them.
-    void KeepUnreadableBooks();
+    /// The purchases kept on file. Books that cannot be read are kept aside, and the player is told; books that
+    /// cannot be reached throw.
+    Json Books();
     void Refuse(const std::string& productId, PurchaseFailure reason);
 
     Backstage& backstage;

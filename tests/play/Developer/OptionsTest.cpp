@@ -74,4 +74,34 @@ TEST(DeveloperOptions, JumpThroughLevelsAndTimeAndClearTheSave) {
     });
 }
 
+TEST(DeveloperOptions, SetLevelIsStoredAtOnceAndShownAtHome) {
+    Phone phone;
+    phone.Run([](Driver& game) {
+        StartAtLevel(game, 5);
+        ASSERT_EQ(game.FindButton("Rank")->text, "Level 4/5");
+        EXPECT_TRUE(Use(game, {"Level 30", "GameMode Normal", "SetLevel"}));
+        game.Wait(1.5f);
+        EXPECT_EQ(game.FindButton("Play")->text, "Level 030");
+        EXPECT_EQ(game.FindButton("Rank")->text, "Rank");
+        Phone::Kill();
+    });
+    phone.Run([](Driver& game) {
+        UntilSaveLoaded(game);
+        EXPECT_EQ(GlobalProperty::CurrentMainLevel(), 30);
+    });
+}
+
+TEST(DeveloperOptions, PlayTestLevelRefusesALevelThatIsNotThere) {
+    Phone().Run([](Driver& game) {
+        StartAtLevel(game, 3);
+        for (const char* mode : {"TrickyRope", "ReradAro"}) {
+            EXPECT_FALSE(Use(game, {fmt::format("TestGameMode {}", mode), "TestLevel 999", "PlayTestLevel"})) << mode;
+        }
+        game.Wait(2);
+        EXPECT_THAT(game.Screens(), testing::ElementsAre("HomePanel"));
+        EXPECT_TRUE(Use(game, {"TestGameMode ReradAro", "TestLevel 2", "PlayTestLevel"}));
+        game.UntilEvent("OnGameStart");
+    });
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
@@ -9,6 +11,7 @@
 #include "support/Screens.h"
 
 #include <fstream>
+#include <set>
 
 namespace {
 constexpr int LevelsWon = 30;
@@ -45,26 +48,90 @@ const std::string LongNames[] = {std::string(400, 'W'), [] {
                                      return words.substr(0, 400);
                                  }()};
 
-/// The local board of 3,000 entries, led by the two long names with six-figure scores.
-void CrowdTheBoard() {
+void WriteBoard(const std::vector<std::pair<std::string, std::string>>& namesAndScores) {
     Json entries = Json::array();
-    for (int place = 1; place <= 3000; ++place) {
-        const std::string name = place <= 2 ? LongNames[place - 1] : fmt::format("Player{}", place);
-        entries.push_back({{"name", fmt::format("id{}", place)},
-                           {"score", std::to_string(place <= 2 ? 200000 : 3000 - place)},
-                           {"text", name},
-                           {"date", ""}});
+    for (const auto& [name, score] : namesAndScores) {
+        entries.push_back(
+            {{"name", fmt::format("id{}", entries.size())}, {"score", score}, {"text", name}, {"date", ""}});
     }
     std::filesystem::create_directories(Platform::ThisDevice().dataFolder / "outside");
     std::ofstream(Platform::ThisDevice().dataFolder / "outside/leaderboard.json") << Json{{"entry", entries}}.dump();
 }
 
+/// The local board of 3,000 entries, led by the two long names with six-figure scores.
+void CrowdTheBoard() {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int place = 1; place <= 3000; ++place) {
+        entries.emplace_back(place <= 2 ? LongNames[place - 1] : fmt::format("Player{}", place),
+                             std::to_string(place <= 2 ? 200000 : 3000 - place));
+    }
+    WriteBoard(entries);
+}
+
+constexpr auto LargestScore = "9223372036854775807";
+
+/// Players from all over, with the largest scores that a server may send.
+void FillTheBoardFromTheWorld() {
+    WriteBoard({{"王小明", LargestScore},
+                {"さくらちゃん", "123456789"},
+                {LongNames[1], "100000000"},
+                {"김민준", "4500"},
+                {"🦊 Fox ❤️", "320"},
+                {"Дмитрий", "99"},
+                {"Major Ratchet", "45"}});
+}
+
 const ScreenCases Cases{{"PlayerNameEditPanel", AskForRank},
                         {"RankPanel", [](Drive::Driver& game) { OpenRankAs(game, "WWWWWWWWWWWWWW"); }},
-                        {"RankPanel_Crowded", [](Drive::Driver& game) {
+                        {"PlayerNameEditPanel_World",
+                         [](Drive::Driver& game) {
+                             AskForRank(game);
+                             game.UntilScreen("PlayerNameEditPanel");
+                             for (int erased = 0; erased < 14; ++erased) {
+                                 game.Send({Platform::InputEvent::Kind::Backspace});
+                             }
+                             game.Type("王小明 🦊");
+                         }},
+                        {"RankPanel_Crowded",
+                         [](Drive::Driver& game) {
                              CrowdTheBoard();
                              OpenRankAs(game, "WWWWWWWWWWWWWW");
+                         }},
+                        {"RankPanel_World", [](Drive::Driver& game) {
+                             FillTheBoardFromTheWorld();
+                             OpenRankAs(game, "Θεοδώρα 🏆");
                          }}};
+
+// A score is the server's text: it shrinks to fit its box, and past the smallest size it ends in an ellipsis. Only the
+// first three places have a mark, their medals.
+TEST(LeaderBoard, EveryScoreShowsWholeOrEndsInAnEllipsisAndOnlyTheFirstThreeHaveMedals) {
+    Phone().Run([](Drive::Driver& game) {
+        FillTheBoardFromTheWorld();
+        OpenRankAs(game, "Ann");
+        game.Until([&] { return game.Shows("8. Ann"); }, "the player's row");
+        std::vector<std::string> scores;
+        for (const Drive::SeenText& seen : game.Texts()) {
+            EXPECT_FALSE(seen.overflows) << seen.text;
+            if (seen.label->align == Engine::Label::Align::Right) {
+                EXPECT_GE(seen.label->TextSize().y, 34) << seen.text;
+                scores.push_back(seen.text);
+            }
+        }
+        EXPECT_THAT(scores, testing::IsSupersetOf({"123456789", "100000000", "4500", "30"}));
+        const auto largest =
+            std::ranges::find_if(scores, [](const std::string& score) { return score.starts_with("922"); });
+        ASSERT_NE(largest, scores.end());
+        EXPECT_THAT(*largest, testing::EndsWith("…"));
+        std::multiset<std::string> marks;
+        for (const Drive::SeenPicture& seen : game.Pictures()) {
+            marks.insert(seen.image->sprite.Name());
+        }
+        EXPECT_EQ(marks.count("kit/knob"), 0);
+        for (const auto* medal : {"emoji/medal1", "emoji/medal2", "emoji/medal3"}) {
+            EXPECT_EQ(marks.count(medal), 1) << medal;
+        }
+    });
+}
 
 TEST(LeaderBoard, ALongNameEndsInAnEllipsisAndAWideScoreStaysInItsBox) {
     Phone().Run([](Drive::Driver& game) {

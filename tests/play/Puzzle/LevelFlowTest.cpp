@@ -209,6 +209,33 @@ TEST(LevelFlow, AnUnansweredTimeOfferIsDeclined) {
     });
 }
 
+/// When the offer runs out, the lose screen opens where its buttons were. A finger that comes down there as it opens
+/// meant the offer: it neither replays the level nor costs a life. The next tap, once the screen has been seen, does.
+TEST(LevelFlow, ATapMeantForTheOfferIsNotTakenByTheLoseScreenThatReplacesIt) {
+    Phone().Run([](Driver& game) {
+        EnterLevel(game, 3);
+        const int lives = Balance(EResource::Life);
+        RunOutOfTime(game);
+        const Vec2 offer = game.FindButton("Ad")->pixels.Centre();
+        game.Until([&] { return game.IsOpen("LosePanel"); }, "the lose screen", 11);
+        // A finger comes down every other frame, as the screen springs in and for a while after.
+        constexpr float TappedForSeconds = 0.45f;
+        for (const double end = Time::Now(Clock::Unscaled) + TappedForSeconds;
+             !Time::HasReached(end, Clock::Unscaled);) {
+            game.Press(offer);
+            game.Release();
+        }
+        game.Wait(2);
+        EXPECT_THAT(game.Screens(), ElementsAre("LosePanel"));
+        EXPECT_TRUE(game.FindButton("Replay")->pixels.Contains(offer));
+        EXPECT_EQ(Balance(EResource::Life), lives);
+
+        game.Tap("Replay");
+        UntilRoundStarts(game);
+        EXPECT_EQ(Balance(EResource::Life), lives - 1);
+    });
+}
+
 TEST(LevelFlow, ABoardThatEmptiesAfterTheTimeRanOutStillWins) {
     Phone().Run([](Driver& game) {
         EnterLevel(game, 3);
@@ -400,8 +427,8 @@ TEST(LevelFlow, ALevelThatFailsToLoadLeadsHomeWithANotice) {
                 UntilRoundStarts(game);
                 ClearBoard();
             }
-            game.UntilScreen("QuickNoticePopUp");
-            EXPECT_TRUE(game.FindButton("Play"));
+            game.UntilScreen("MessagePanel");
+            EXPECT_TRUE(game.IsOpen("HomePanel"));
             EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("unreadable")));
         });
     }
@@ -417,13 +444,15 @@ TEST(LevelFlow, ABoardWithANumberThatNoBoardCanUseLeadsHomeWithANoticeAndNamesIt
         Assets::Register<LevelMapSO>(LevelMapSO::Address(room),
                                      [board, room] { return LevelMapSO::Parse(board, room); });
         game.Tap("Play");
-        game.UntilScreen("QuickNoticePopUp");
+        game.UntilScreen("MessagePanel");
         EXPECT_TRUE(game.Shows("This level could not be loaded"));
-        EXPECT_TRUE(game.FindButton("Play"));
         EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("block 1: scale: 1e+39")));
-        game.Wait(3);
+        game.Wait(5);
+        EXPECT_TRUE(game.IsOpen("MessagePanel")) << "the message waits to be read";
+        game.Tap("OK");
+        game.UntilScreenGone("MessagePanel");
         game.Tap("Play");
-        game.UntilScreen("QuickNoticePopUp");
+        game.UntilScreen("MessagePanel");
         EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("scale")));
     });
 }
@@ -434,7 +463,7 @@ TEST(LevelFlow, ANewPlayerWhoseFirstLevelFailsToLoadStaysHome) {
         const std::string room = Game::Rounds::Room({}, 0).map;
         Assets::Register<LevelMapSO>(LevelMapSO::Address(room),
                                      []() -> std::shared_ptr<LevelMapSO> { Fail("unreadable"); });
-        game.UntilScreen("QuickNoticePopUp");
+        game.UntilScreen("MessagePanel");
         game.Wait(5);
         EXPECT_TRUE(game.IsOpen("HomePanel"));
         EXPECT_FALSE(Game::Controller::IsGameLoaded());

@@ -82,16 +82,30 @@ TEST(EndGame, TheMultiplierFollowsTheLevelAndTheChance) {
     });
 }
 
-TEST(EndGame, NextTakesATapWhileTheStarsStillComeIn) {
+/// Next tapped while the stars and rewards still come in does nothing, and is not kept for later either; once the
+/// rewards show, one tap pays them and goes on.
+TEST(EndGame, NextDoesNothingUntilTheRewardsShow) {
     Phone().Run([](Driver& game) {
         StartAtHome(game);
         int continued = 0;
         const auto screen = Open(game, 4);
         screen->onNext = [&] { ++continued; };
         game.Until([&] { return game.FindButton("Next").has_value(); }, "Next");
-        EXPECT_TRUE(game.FindButton("Next")->enabled);
+        const Vec2 next = game.FindButton("Next")->pixels.Centre();
+        game.TakeEvents();
+        const auto tapUntilTheRewardsShow = [&] {
+            game.Press(next);
+            game.Release();
+            return std::ranges::count(game.TakeEvents(), "OnEndGameShow") > 0;
+        };
+        game.Until(tapUntilTheRewardsShow, "the rewards", 3);
+        game.Wait(2);
+        EXPECT_EQ(continued, 0);
+        EXPECT_TRUE(game.IsOpen("EndGamePanel"));
+        EXPECT_EQ(Balance(Coin), 0);
+
         game.Tap("Next");
-        game.Tap(game.FindButton("Next")->pixels.Centre());
+        game.Tap(next);
         game.UntilScreenGone("EndGamePanel");
         EXPECT_EQ(continued, 1);
         EXPECT_EQ(Balance(Coin), 50);
@@ -141,7 +155,7 @@ TEST(EndGame, OnlyAWatchedAdvertisementMultipliesAndOnlyOnce) {
         EXPECT_TRUE(game.Shows("+100"));
         EXPECT_FALSE(game.FindButton("Multiply")->enabled);
         game.Tap("Next");
-        game.Tap("Home");
+        game.Tap(game.FindButton("Home")->pixels.Centre());
         game.UntilScreenGone("EndGamePanel");
         EXPECT_EQ(continued, 1);
         EXPECT_EQ(Balance(Coin), 100);

@@ -29,6 +29,11 @@ void EnterHurried(Driver& game, EGameMode mode) {
     if (game.IsOpen("DailyChallengeGameTutPanel")) {
         game.Tap("Ok");
     }
+    // The save has met none of the special objects, so each one on the board explains itself first.
+    while (game.IsOpen("SpecialObjectTutPanel")) {
+        game.Tap("Got it!");
+        game.Wait(1);
+    }
     EXPECT_TRUE(PlayerSave().saleData.GetDealOfType(DataManagement::ESaleType::FlashSale));
     SetTimeLeft(HurriedSeconds);
     for (const char* offer : {"Deal", "GetMoreTime"}) {

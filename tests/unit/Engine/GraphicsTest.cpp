@@ -1,5 +1,6 @@
 #include "Engine/Assets/Files.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
@@ -202,7 +203,7 @@ TEST_F(Graphics, ALabelKnowsWhereItsCharactersAreDrawn) {
     for (const auto& [text, align, outlined] :
          {Case{"Bolt", Engine::Label::Align::Left, false}, Case{"200000", Engine::Label::Align::Right, false},
           Case{"gyp Qj", Engine::Label::Align::Centre, true},
-          Case{"Every block fell", Engine::Label::Align::Left, true},
+          Case{"Every block fell", Engine::Label::Align::Left, true}, Case{"名前 😀", Engine::Label::Align::Left, true},
           Case{std::string(15, 'W'), Engine::Label::Align::Centre, false}}) {
         Object& object = NewObject().Sized({4, 1.5f}).At({0.5f, -0.3f});
         auto& label = object.Add<Engine::Label>();
@@ -235,6 +236,46 @@ TEST_F(Graphics, ALabelKnowsWhereItsCharactersAreDrawn) {
         object.Destroy();
         driver.Frames();
     }
+}
+
+// A character that the game's font lacks is drawn from the first font that has it, and only one that no font has is
+// drawn as the missing glyph.
+TEST_F(Graphics, EveryScriptAndEmojiDrawAsLetters) {
+    constexpr int SizePixels = 60;
+    const auto missing = Engine::Font::Rasterize(U'\u0378', SizePixels, false);
+    ASSERT_FALSE(missing.pixels.bytes.empty());
+    for (const char32_t character : {U'Ж', U'Ω', U'中', U'あ', U'カ', U'한', U'😀'}) {
+        const auto glyph = Engine::Font::Rasterize(character, SizePixels, false);
+        EXPECT_NE(glyph.pixels.bytes, missing.pixels.bytes) << static_cast<int>(character);
+        EXPECT_GT(glyph.pixels.height, SizePixels / 3) << static_cast<int>(character);
+        EXPECT_LT(glyph.pixels.height, SizePixels * 3 / 2) << static_cast<int>(character);
+        EXPECT_EQ(glyph.isColour, character == U'😀');
+    }
+    // An emoji is drawn at the text's size, without an outline to muddy its colours.
+    EXPECT_TRUE(Engine::Font::Rasterize(U'😀', SizePixels, true).pixels.bytes.empty());
+    // The marks that ask for an emoji in colour, or join emoji, take no room and draw nothing.
+    for (const char32_t mark : {U'\ufe0f', U'\u200d'}) {
+        EXPECT_EQ(Engine::Font::Advance(mark), 0);
+        EXPECT_TRUE(Engine::Font::Rasterize(mark, SizePixels, false).pixels.bytes.empty());
+    }
+}
+
+TEST_F(Graphics, AnEmojiKeepsItsColoursInTextOfAnyColour) {
+    AddSquare(Scenes::Active(), 0xffffff, 20, 0);
+    auto& label = NewObject().Sized({4, 1.5f}).Add<Engine::Label>();
+    label.fontSize = 1;
+    label.color = Color::Hex(0x3b2347);
+    label.SetText("😀");
+    driver.Frames();
+    const Platform::Bitmap frame = Engine::Runtime::Current().Capture();
+    int yellow = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const std::uint8_t* bytes = frame.Pixel(x, y);
+            yellow += bytes[0] > 200 && bytes[1] > 150 && bytes[2] < 100;
+        }
+    }
+    EXPECT_GT(yellow, 100);
 }
 
 TEST_F(Graphics, MarkupThatMeansNothingIsShownAsItStands) {

@@ -1,6 +1,7 @@
 #include "Engine/Assets/Files.h"
 #include "Platform/Headless/HeadlessHost.h"
 #include "Platform/Sqlite/SqliteStorage.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,7 @@ TEST_F(Preferences, ADamagedDatabaseIsReadWholeOrSetAsideAndTold) {
          {std::size_t{100}, Page, Page + 1, 5 * Page, intact.size() / 2, intact.size() - 1}) {
         damages.emplace_back(fmt::format("cut to {} bytes", length), cut(length));
     }
+    damages.emplace_back("emptied", cut(0));
     damages.emplace_back("zeroed", zero(0, intact.size()));
     damages.emplace_back("first page zeroed", zero(0, Page));
     damages.emplace_back("a middle page zeroed", zero(10 * Page, Page));
@@ -195,30 +197,99 @@ TEST_F(Preferences, ADatabaseThatLostItsTableIsSetAsideAndANewOneIsNot) {
 }
 
 /// A database that cannot be written is read, and each write is refused as one to a folder that cannot be written,
-/// until the file can be written again.
-TEST_F(Preferences, ADatabaseThatCannotBeWrittenIsReadAndStoresOnceItCanBe) {
+/// until the file can be written again; then everything that the run changed is stored.
+TEST_F(Preferences, ADatabaseThatCannotBeWrittenIsReadAndStoresEverythingOnceItCanBe) {
     {
         Platform::Preferences store = Open();
         store.SetInt("till", 3);
+        store.SetInt("purse", -3);
         store.Flush();
     }
-    const std::string file = (folder.Path() / "preferences.db").string();
-    // The owner of every file can still write one that is only without the permission, but not one that is immutable.
-    if (std::system(("chattr +i " + file + " 2>/dev/null").c_str()) != 0) {
-        GTEST_SKIP() << "files cannot be made immutable here";
+    const std::filesystem::path file = folder.Path() / "preferences.db";
+    using std::filesystem::perm_options;
+    AsAPlayer(folder.Path(), [&] {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write, perm_options::remove);
+        {
+            Platform::Preferences store = Open();
+            EXPECT_EQ(store.GetInt("till"), 3);
+            store.SetInt("till", 4);
+            EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
+            EXPECT_EQ(store.TakeFirstFailure(), Platform::WriteFailure::NotWritable);
+            store.SetInt("purse", -4);
+            EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
+            EXPECT_EQ(store.TakeFirstFailure(), std::nullopt) << "the first failure of a run only";
+            std::filesystem::permissions(file, std::filesystem::perms::owner_write, perm_options::add);
+            store.Commit();
+        }
+        const Platform::Preferences reopened = Open();
+        EXPECT_EQ(std::pair(reopened.GetInt("till"), reopened.GetInt("purse")), std::pair(4, -4));
+    });
+}
+
+/// The file may be deleted or replaced while the game runs. The next save opens the file at the path and stores
+/// every value there, in place of what it held; where none can be opened, the save fails as any other does until
+/// one can.
+TEST_F(Preferences, ASaveFileLostWhileTheGameRunsIsOpenedAgainAndGivenEverything) {
+    const std::filesystem::path file = folder.Path() / "preferences.db";
+    const auto replace = [&](const std::string& content) {
+        folder.Write("other", content);
+        std::filesystem::rename(folder.Path() / "other", file);
+    };
+    struct Loss {
+        const char* name;
+        std::function<void()> lose;
+        bool isKeptAside = false;
+        std::function<void()> mend = {};  ///< Until then no file can be opened at the path.
+    };
+    const Loss losses[] = {
+        {"the file deleted", [&] { std::filesystem::remove(file); }},
+        {"the data folder deleted", [&] { std::filesystem::remove_all(folder.Path()); }},
+        {"another database in its place",
+         [&] {
+             sqlite3* other = nullptr;
+             sqlite3_open((folder.Path() / "other").c_str(), &other);
+             sqlite3_exec(other,
+                          "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); "
+                          "INSERT INTO preferences VALUES('stranger', 1), ('till', 9)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+             std::filesystem::rename(folder.Path() / "other", file);
+         }},
+        {"rubbish in its place", [&] { replace(std::string(5000, 'x')); }, true},
+        {"an empty file in its place", [&] { replace(""); }, true},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         false, [&] { std::filesystem::remove(file); }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        std::filesystem::remove_all(folder.Path());
+        {
+            Platform::Preferences store = Open();
+            store.SetInt("till", 1);
+            store.SetString("receipt", "kept");
+            store.SetInt("gone", 1);
+            store.Flush();
+            store.DeleteKey("gone");
+            store.Commit();
+            loss.lose();
+            store.SetInt("till", 2);
+            if (loss.mend) {
+                EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
+                EXPECT_TRUE(store.TakeFirstFailure());
+                loss.mend();
+            }
+            store.Commit();
+        }
+        const Platform::Preferences reopened = Open();
+        EXPECT_EQ(reopened.GetInt("till"), 2);
+        EXPECT_EQ(reopened.GetString("receipt"), "kept");
+        EXPECT_FALSE(reopened.HasKey("gone") || reopened.HasKey("stranger"));
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / "preferences.db.unreadable-1"), loss.isKeptAside);
     }
-    {
-        Platform::Preferences store = Open();
-        EXPECT_EQ(store.GetInt("till"), 3);
-        store.SetInt("till", 4);
-        EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
-        EXPECT_EQ(store.TakeFirstFailure(), Platform::WriteFailure::NotWritable);
-        EXPECT_THROW(store.Commit(), Platform::PreferenceWriteError);
-        EXPECT_EQ(store.TakeFirstFailure(), std::nullopt) << "the first failure of a run only";
-        ASSERT_EQ(std::system(("chattr -i " + file).c_str()), 0);
-        store.Commit();
-    }
-    EXPECT_EQ(Open().GetInt("till"), 4);
 }
 
 TEST_F(Preferences, ASecondGameOnTheSameFolderIsRefused) {

@@ -23,7 +23,6 @@ using UIHandler::UIButton;
 
 constexpr float FaintestSeen = 0.05f;
 constexpr float ButtonPatienceSeconds = 5;
-constexpr float ScreenOpeningSeconds = 0.3f;
 /// Stepped frames take no real time, so each gives a request in flight this long to be answered.
 constexpr auto NetworkTimePerFrame = std::chrono::milliseconds(4);
 
@@ -107,7 +106,7 @@ void Driver::Until(const std::function<bool()>& condition, std::string_view what
 
 void Driver::UntilScreen(const std::string& name, float seconds) {
     Until([&] { return IsOpen(name); }, "the screen " + name, seconds);
-    Wait(ScreenOpeningSeconds);
+    Wait(UI::Panel::OpeningSeconds);
 }
 
 void Driver::UntilScreenGone(const std::string& name, float seconds) {
@@ -228,7 +227,9 @@ void Driver::Tap(Vec2 pixels) {
 
 void Driver::Tap(std::string_view buttonName) {
     std::optional<SeenButton> found;
-    const auto isReady = [&] { return (found = FindButton(buttonName)) && !found->button->IsCoolingDown(); };
+    const auto isReady = [&] {
+        return (found = FindButton(buttonName)) && !found->button->IsCoolingDown() && found->button->IsScreenReady();
+    };
     Until(isReady, fmt::format("the button {}", buttonName), ButtonPatienceSeconds);
     Tap(found->pixels.Centre());
 }

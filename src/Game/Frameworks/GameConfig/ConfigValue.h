@@ -29,6 +29,9 @@ public:
     // For prices, counts, sizes, levels and lists, which strand or pay the player, or overflow the sums made of them,
     // when they do not read or lie out of range: such a value gives way to the Config table's (or, without a row, to
     // the default), and each text that gives way is logged once.
+    //
+    // A key has one range wherever it is read, so that no two readers can disagree about a value: the first read of a
+    // key as numbers fixes its range for the run, and a read with another is reported as an error and takes the first.
     /// The text when `usable` takes it.
     std::string GetUsableString(const std::function<bool(std::string_view)>& usable) const;
     /// The integer when it parses and lies from `least` to `most`.
@@ -39,6 +42,9 @@ public:
     /// The most that a configured level, count or size may be: far beyond what anyone plays, as for stored counts,
     /// so that products of two such values still fit in 64 bits and sums in 32.
     static constexpr int MostCount = 1'000'000;
+
+    /// Lets a run fix the keys' ranges anew.
+    static void ForgetRanges();
 
     std::string key;
     std::string defaultValue;

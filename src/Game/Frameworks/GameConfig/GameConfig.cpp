@@ -91,16 +91,18 @@ Task<Asset<Config>> GameConfigDataHandler::GetConfig() {
 
 Task<> GameConfigDataHandler::Replace(std::string document) {
     co_await GetConfig();
-    Json parsed;
+    // The game goes on with the configuration it has, so a refusal is logged rather than an error.
     try {
-        parsed = Platform::ReadJson<Json>(document, "The remote \"Config\" document");
+        configData = std::make_shared<Config>(
+            Config::Parse(Platform::ReadJson<Json>(document, "The remote configuration \"Config\"")));
     } catch (const Platform::JsonError& refusal) {
-        Fail("{}", refusal.what());
-    }
-    try {
-        configData = std::make_shared<Config>(Config::Parse(parsed));
+        Log::Info("{}, which the game cannot use; the built-in value stands", refusal.what());
+        co_return;
     } catch (const std::exception& failure) {
-        Fail("The remote \"Config\" document is rejected: {}", failure.what());
+        Log::Info("The remote configuration \"Config\" does not read ({}), so the game cannot use it; the built-in "
+                  "value stands",
+                  failure.what());
+        co_return;
     }
     onUpdate(configData);
 }
@@ -109,6 +111,7 @@ void Register() {
     RemoteConfigDataHandler::Forget();
     GameConfigDataHandler::Forget();
     GlobalProperty::Forget();
+    ConfigValue::ForgetRanges();
     RegisterDataAsset(GameConfigDataHandler::Path, "config/game-config.json", Config::Parse);
     RegisterDataAsset(RemoteConfigDataHandler::Path, "config/remote-config.json", ParseRemoteConfig);
     RegisterDataAsset(SDK::ConfigHandler::Path, "config/service-ids.json", SDK::Config::Parse);

@@ -71,7 +71,7 @@ public:
 
     /// Completes at once, except for the first time.
     static Task<Asset<Config>> GetConfig();
-    /// Replaces the configuration for this run. A malformed document is reported and changes nothing.
+    /// Replaces the configuration for this run. A malformed document is logged and changes nothing.
     static void ApplyData(std::string document) { Replace(std::move(document)).Forget(); }
     /// Lets a run begin with the built-in configuration.
     static void Forget() { configData.reset(); }

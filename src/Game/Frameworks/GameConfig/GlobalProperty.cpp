@@ -107,7 +107,12 @@ ETheme GlobalProperty::Theme() {
 
 const std::vector<std::string>& GlobalProperty::LevelPackID() {
     if (!levelPackIds) {
-        levelPackIds = Split(ConfigValue("LevelPackID").GetString(), ';');
+        // The first name is that of the column Map, the only one that every level fills: a list that does not begin
+        // with the base pack would leave every level without rooms.
+        const auto namesBaseFirst = [](std::string_view text) {
+            return Split(text, ';').front() == LevelEntity::BasePack;
+        };
+        levelPackIds = Split(ConfigValue("LevelPackID").GetUsableString(namesBaseFirst), ';');
     }
     return *levelPackIds;
 }

@@ -64,7 +64,8 @@ public:
 
     // These keep what they first read for the run. Malformed JSON is logged, reads as empty and is not kept.
     static UI::ETheme Theme();
-    /// The names of the level tables' columns Map, Pack_1 and so on.
+    /// The names of the level tables' columns Map, Pack_1 and so on. A list whose first name is not the base pack
+    /// gives way to the Config table's.
     static const std::vector<std::string>& LevelPackID();
     static EventEndDateData EventEndDate();
     static const std::vector<UI::ETheme>& EventOfferPacks();

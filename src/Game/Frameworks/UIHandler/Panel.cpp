@@ -17,6 +17,7 @@ void Panel::Active() {
         return;
     }
     isHiding = false;
+    shownAt = Time::Now(Clock::Unscaled);
     Root().SetActive(true);
     if (auto* clips = Root().Get<UIPanelAnimationHandler>()) {
         clips->Show();
@@ -24,6 +25,10 @@ void Panel::Active() {
     PanelManager::Instance->OnPanelShownCallBack(*this);
     PanelManager::Instance->Register(*this);
     Sound::Controller::PlayOneShot(openSFX);
+}
+
+bool Panel::AcceptsTaps() const {
+    return Time::HasReached(shownAt + OpeningSeconds, Clock::Unscaled);
 }
 
 void Panel::Close() {

@@ -10,6 +10,9 @@ class Panel : public Component {
 public:
     /// The animation that a hide plays, if the screen has an animator. It must end by calling `Deactive`.
     static constexpr auto CloseTrigger = "Close";
+    /// Real time from a showing in which the screen's buttons take no tap, more than a player needs to see a screen and
+    /// act on it: a tap meant for what lay there before, such as a screen that this one replaced, lands on nothing.
+    static constexpr float OpeningSeconds = 0.5f;
 
     std::string previousPanel;  ///< Where the player came from, for the announcement.
     Event<> onClosed;           ///< Raised at every deactivation.
@@ -38,6 +41,8 @@ public:
     Task<> WaitForClose() { return ucs.GetTask(); }
     /// From the start of a hide until the screen is shown again.
     bool IsHiding() const { return isHiding; }
+    /// Whether its buttons answer a finger that comes down now: not while it opens. A screen may hold them longer.
+    virtual bool AcceptsTaps() const;
     void Destroy() { Root().Destroy(); }
     Engine::Animator* Animation() const { return Root().Get<Engine::Animator>(); }
     void ClearCloseTrigger();
@@ -48,6 +53,7 @@ private:
     void StartHiding();
 
     CompletionSource<> ucs{WhileAlive()};
+    double shownAt = -OpeningSeconds;
     bool isHiding = false;
     bool survivesThisHide = false;
 };

@@ -1,5 +1,7 @@
 #include "Game/Frameworks/UIHandler/UIButton.h"
 
+#include "Game/Frameworks/UIHandler/Panel.h"
+
 namespace UIHandler {
 namespace {
 constexpr int PressFrames = 8;
@@ -52,8 +54,14 @@ void UIButton::OnDisable() {
     isEnter = isClick = false;
 }
 
+bool UIButton::IsScreenReady() const {
+    const UI::Panel* screen = Root().GetInParents<UI::Panel>();
+    return !screen || screen->AcceptsTaps();
+}
+
 void UIButton::OnPointerEnter() {
-    if (isClick || !canInteract) {
+    isPressRefused = !IsScreenReady();
+    if (isClick || !canInteract || isPressRefused) {
         return;
     }
     isEnter = true;
@@ -62,7 +70,7 @@ void UIButton::OnPointerEnter() {
 }
 
 void UIButton::OnPointerExit() {
-    if (isClick || !canInteract) {
+    if (isClick || !canInteract || isPressRefused) {
         return;
     }
     isEnter = false;
@@ -71,6 +79,10 @@ void UIButton::OnPointerExit() {
 }
 
 void UIButton::OnPointerClick() {
+    // A finger that came down as the screen opened was meant for what lay there before: the tap lands on nothing.
+    if (std::exchange(isPressRefused, false)) {
+        return;
+    }
     if (!canInteract) {
         return onClickFailed();
     }

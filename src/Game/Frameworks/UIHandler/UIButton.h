@@ -24,6 +24,8 @@ public:
 
     bool CanInteract() const { return canInteract; }
     bool IsCoolingDown() const { return Time::Now() - triggerTime < coolDown; }
+    /// Whether the screen it is on answers a finger that comes down now (`UI::Panel::AcceptsTaps`).
+    bool IsScreenReady() const;
     /// Also switches the state views on and below it between `Current` and `Lock`.
     void SetInteract(bool active);
     void HighLight(bool active) { useHighLight = active; }
@@ -58,6 +60,7 @@ private:
     bool isPulsing = false;  ///< So that a pulse that is switched off comes to rest at the button's own size.
     bool isEnter = false;
     bool isClick = false;
+    bool isPressRefused = false;  ///< The finger came down before its screen took taps.
 };
 
 }  // namespace UIHandler

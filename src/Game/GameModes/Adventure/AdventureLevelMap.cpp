@@ -13,6 +13,7 @@
 #include "Game/Puzzle/Board/OutsideZone.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/ELoseReason.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Puzzle/Flow/LevelSpawner.h"
 #include "Game/Puzzle/Flow/LevelTimerHandler.h"
 #include "Game/Puzzle/SpecialObjects/CollectableItem.h"
@@ -132,7 +133,7 @@ Task<> AdventureLevelMap::RunKeySequence(Ref<CollectableItem> key) {
     }
     const ScopeGuard running = ScopeGuard::Raise(isInKeySequence);
     const ScopeGuard withoutTaps = Tormelk::ObjectSelectionHandler::Instance->Suspend();
-    Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    ScopeGuard pause = Game::LevelPause::Hold();
     if (!IsLastZone()) {
         co_await ShowKeyPanel();
     }
@@ -141,7 +142,7 @@ Task<> AdventureLevelMap::RunKeySequence(Ref<CollectableItem> key) {
     co_await ClearCurrentZone();
     // Play must not go on behind a pause screen that was opened meanwhile.
     co_await WaitUntil([] { return FullScreenStateTracker::CurrentState != EGameState::Paused; }, WhileEnabled());
-    Messenger::Broadcast<EventKey::OnGamePaused>(false);
+    pause.Release();
     UnlockNewZone();
 }
 

@@ -5,6 +5,7 @@
 #include "Game/GameModes/DailyChallenge/ScreenKeys.h"
 #include "Game/Puzzle/Flow/Controller.h"
 #include "Game/Puzzle/Flow/GameModeData.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 
 using Look::Text;
 using Look::Tone;
@@ -43,9 +44,9 @@ void DailyChallengeGameTut::SetUp(Game::GameController& controller, Action whenF
 
 Task<> DailyChallengeGameTut::ShowRules() {
     const auto panel = co_await UI::PanelManager::Open<DailyChallengeGameTutPanel>(UI::Key::DailyChallengeGameTutPanel);
-    Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    ScopeGuard pause = Game::LevelPause::Hold();
     co_await panel->WaitForClose();
-    Messenger::Broadcast<EventKey::OnGamePaused>(false);
+    pause.Release();
     Complete();
 }
 

@@ -16,9 +16,9 @@ constexpr int OverlayCloseSeconds = 5;
 constexpr float PublicationSettlesInSeconds = 1;
 // What a server sends is cut to what the screen can show.
 constexpr std::size_t MostRows = 100;
-constexpr std::size_t LongestScore = 6;
-/// Far more than a row can show, so that any name that is cut ends in an ellipsis.
+/// Far more than a row can show, so that any name or score that is cut ends in an ellipsis.
 constexpr std::size_t LongestName = 100;
+constexpr std::size_t LongestScore = 40;
 
 /// What the board was last told of the player, so that each new score or name is told once.
 constexpr auto PublishedEntryKey = "LeaderBoardPublished";
@@ -43,11 +43,12 @@ void LeaderBoardPlayerRow::Layout(bool isOwn) {
     Root().Sized(RowSize).SetActive(false);
     (isOwn ? Look::Plate(Root(), RowSize, Look::Tone::Green) : Look::ListRow(Root(), RowSize)).Stretch();
     const Look::Text style = isOwn ? Look::Text::Body : Look::Text::CardBody;
-    // From the left: the medal, the place and name, and the score, right-aligned against the star at the right.
+    // From the left: the medal of the first three, the place and name, and the score, right-aligned against the star
+    // at the right. Nine figures fit the score's box.
     medal = Look::Icon(Root(), {}, 84).At(Anchor::Left, {64, 6});
-    text = Look::LeftLabel(Root(), "", style, {410, 90}).At(Anchor::Left, {325, 6});
+    text = Look::LeftLabel(Root(), "", style, {370, 90}).At(Anchor::Left, {305, 6});
     text->wraps = false;
-    scoreText = Look::Label(Root(), "", style, {130, 70}).At(Anchor::Right, {-155, 6});
+    scoreText = Look::Label(Root(), "", style, {170, 70}).At(Anchor::Right, {-175, 6});
     scoreText->align = Engine::Label::Align::Right;
     Look::Icon(Root(), "icons/star", 52).At(Anchor::Right, {-48, 8});
 }
@@ -55,7 +56,11 @@ void LeaderBoardPlayerRow::Layout(bool isOwn) {
 void LeaderBoardPlayerRow::Fill(int rank, std::string_view player, std::string_view score) {
     text->SetTextCut(fmt::format("{0}. {1}", rank, OneLine(player, LongestName)));
     scoreText->SetTextCut(OneLine(score, LongestScore));
-    medal->sprite = rank >= 1 && rank <= 3 ? fmt::format("emoji/medal{}", rank) : "kit/knob";
+    const bool hasMedal = rank >= 1 && rank <= 3;
+    medal->Root().SetActive(hasMedal);
+    if (hasMedal) {
+        medal->sprite = fmt::format("emoji/medal{}", rank);
+    }
     Root().SetActive(true);
 }
 

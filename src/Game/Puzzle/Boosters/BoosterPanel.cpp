@@ -11,8 +11,7 @@
 #include "Game/Economy/PurchaseButton.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Boosters/BoosterOffer.h"
-#include "Game/Puzzle/Flow/Controller.h"
-#include "Game/Puzzle/Flow/LevelTimerHandler.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Store/IAPService.h"
 
 namespace {
@@ -46,11 +45,7 @@ void BoosterPanel::SetUp(EBooster offered, EResource resource, Action whenPurcha
     Game::OfferBooster(*payments, booster, resource, withAds, std::bind_front(&BoosterPanel::OnPurchased, this),
                        OnFailed);
 
-    const Game::LevelTimerHandler* timer = Game::Controller::Instance->gameController->LevelTimer();
-    isPaused = timer && timer->isPaused;
-    if (!isPaused) {
-        Messenger::Broadcast<EventKey::OnGamePaused>(true);
-    }
+    pause = Game::LevelPause::Hold();
     Show();
 }
 
@@ -83,7 +78,5 @@ void BoosterPanel::Close() {
     }
     Panel::Close();
     PlayerSave().resourceData.Save();
-    if (!isPaused && !Game::Controller::Instance->gameController->isFinished) {
-        Messenger::Broadcast<EventKey::OnGamePaused>(false);
-    }
+    pause.Release();
 }

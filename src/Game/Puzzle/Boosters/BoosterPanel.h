@@ -24,8 +24,8 @@ private:
 
     EBooster booster{};
     Action onPurchased;
-    bool isBusy = false;    ///< From a payment until the screen closes.
-    bool isPaused = false;  ///< The clock stood still already when this opened.
+    bool isBusy = false;  ///< From a payment until the screen closes.
+    ScopeGuard pause;
     Ref<Engine::Image> boosterIconImg;
     Ref<Engine::Label> boosterTitleText;
     Ref<Engine::Label> descriptionText;

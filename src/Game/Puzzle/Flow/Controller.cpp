@@ -14,6 +14,7 @@
 #include "Game/Puzzle/Flow/GameModeData.h"
 #include "Game/Puzzle/Flow/Rounds.h"
 #include "Game/Screens/Common/Notices.h"
+#include "Game/Screens/Common/ScreenKeys.h"
 
 namespace Game {
 namespace {
@@ -40,6 +41,17 @@ Task<> OnHomePresented(Action onLoaded) {
     Transitioner::Controller::Instance().Release().Forget();
     co_await Delay(HomeSettleSeconds, Clock::Unscaled);
     Invoke(onLoaded);
+}
+
+/// Waits for the home screen, so that the message stands over it rather than under it, and leaves it there to be read.
+Task<> TellLevelFailed() {
+    const auto isHomeSeen = [] {
+        return !Transitioner::Controller::Instance().IsShown() && UI::PanelManager::Instance &&
+               !UI::PanelManager::Instance->Stack().empty();
+    };
+    co_await WaitUntil(isHomeSeen, Controller::Instance->WhileAlive());
+    co_await UI::PanelManager::Open<MessagePanel>(UI::Key::MessagePanel,
+                                                  "This level could not be loaded. Please try again later.");
 }
 
 bool IsAdNoticeDue(const GameConfig::GameConfig& config, int interstitials) {
@@ -137,7 +149,7 @@ Task<> Controller::GoHomeOnFailure(Task<> loading) {
         Engine::Errors::Report(fmt::format("The level failed to load: {}", failure.what()));
     }
     Instance->lastLevelFailed = true;
-    co_await LoadMenuScene([] { QuickNoticePopUp::Open("This level could not be loaded"); });
+    co_await LoadMenuScene([] { TellLevelFailed().Forget(); });
     throw Engine::Cancelled{};
 }
 

@@ -23,7 +23,10 @@ public:
     Color color;               ///< Of the curtain.
     ConfigValue UnlockLevels;  ///< For each pack, the main level that opens it.
     ConfigValue Rewards;       ///< For finishing a pack.
-    ConfigValue LevelPerTier;
+    ConfigValue LevelPerTier;  ///< Read through `LevelsPerPack`.
+
+    /// From 1 to `ConfigValue::MostCount`, for the screens and the level's outcome alike.
+    int LevelsPerPack() const { return LevelPerTier.GetUsableInt(1, ConfigValue::MostCount); }
 
     Color GetColor() const { return color; }
     Color GetColor(int index) const { return colors.at(index); }

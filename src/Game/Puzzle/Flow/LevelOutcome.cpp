@@ -122,8 +122,8 @@ std::vector<Reward> ChallengeGameController::LevelRewards() const {
 }
 
 std::vector<Reward> ChallengeGameController::PackRewards() const {
-    const int perPack = gameModeData->LevelPerTier.GetUsableInt(1);
-    const bool endsPack = perPack > 0 && !Session->isRandomLevel && (Session->CurrentLevel + 1) % perPack == 0;
+    const int perPack = gameModeData->LevelsPerPack();
+    const bool endsPack = !Session->isRandomLevel && (Session->CurrentLevel + 1) % perPack == 0;
     return RewardHandler::GetRewards(endsPack ? gameModeData->Rewards.GetString() : "");
 }
 

@@ -3,6 +3,7 @@
 #include "Game/DataManagement/PlayerDataService.h"
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/PanelManager.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Puzzle/SpecialObjects/SpecialObject.h"
 #include "Game/Screens/Level/ObjectHelp.h"
 #include "Game/Screens/Level/ScreenKeys.h"
@@ -28,7 +29,6 @@ Task<> SpecialObjectTutHandler::OnGameStart() {
     if (IsDestroyed()) {
         co_return panel->Destroy();
     }
-    Messenger::Broadcast<EventKey::OnGamePaused>(true);
-    panel->onClosed.Add(this, [] { Messenger::Broadcast<EventKey::OnGamePaused>(false); });
+    panel->onClosed.Add(this, [pause = std::make_shared<ScopeGuard>(Game::LevelPause::Hold())] { pause->Release(); });
     panel->SetUp(key);
 }

@@ -4,7 +4,7 @@
 #include "Game/Screens/Common/Notices.h"
 #include "Game/Screens/Common/ScreenKeys.h"
 
-void CommonScreens::Register() {
+void Screens::Common::Register() {
     UI::RegisterScreen<QuickNoticePopUp>(UI::Key::QuickNoticePopUp);
     UI::RegisterScreen<NoticePopUp>(UI::Key::NoticePopUp);
     UI::RegisterScreen<MessagePanel>(UI::Key::MessagePanel);

@@ -1,5 +1,5 @@
 #pragma once
 
-namespace CommonScreens {
+namespace Screens::Common {
 void Register();
 }

@@ -61,6 +61,8 @@ void MessagePanel::SetUp(std::string_view message) {
 
 void MessagePanel::Layout() {
     const auto card = Look::PopUp(*this, "Notice", {.closable = false});
+    // Over every other screen, also one that opens after it, such as the HUD of a level that starts while it waits.
+    Root().sortingGroup = 1;
     messageText = Look::Paragraph(card, "", 4);
     Look::Button(card, "Ok", "OK", Look::Tone::Green).OnClick(this, &MessagePanel::Read);
 }

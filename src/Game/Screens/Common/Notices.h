@@ -36,7 +36,8 @@ private:
     Timer closing{*this};
 };
 
-/// A message that waits to be read: it is read once the player taps OK or goes back, not when the game closes it.
+/// A message that waits to be read, over every other screen: it is read once the player taps OK or goes back, not when
+/// the game closes it.
 class MessagePanel final : public UI::Panel {
 public:
     void SetUp(std::string_view message);

@@ -74,7 +74,7 @@ Task<> EndGamePanel::OnRewarded() {
     }
 }
 
-void EndGame::Register() {
+void Screens::EndGame::Register() {
     UI::RegisterScreen<EndGamePanel>(UI::Key::EndGamePanel);
     UI::RegisterScreen<RatePanel>(UI::Key::RatePanel);
 }

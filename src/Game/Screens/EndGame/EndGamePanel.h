@@ -20,6 +20,6 @@ private:
     Ref<UIHandler::UIButton> luckySpinBtn;
 };
 
-namespace EndGame {
+namespace Screens::EndGame {
 void Register();
 }

@@ -196,15 +196,10 @@ void WinPanel::Home() {
 }
 
 void WinPanel::Leave(const std::string& trackedAs, Action next) {
-    if (IsHiding() || std::exchange(isLeaving, true)) {
+    // A tap while the stars and rewards still come in is not kept for later: the player has not seen what it pays.
+    if (isBusy || IsHiding()) {
         return;
     }
-    LeaveWhenFree(trackedAs, std::move(next)).Forget();
-}
-
-Task<> WinPanel::LeaveWhenFree(std::string trackedAs, Action next) {
-    // The buttons read as ready from the start, so a tap while the stars and rewards still come in counts too.
-    co_await Engine::WaitUntil([this] { return !isBusy; }, WhileAlive());
     isBusy = true;
     OnLeaving();
     GrantReward(std::move(next)).Forget();

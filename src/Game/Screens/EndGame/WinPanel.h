@@ -25,6 +25,8 @@ public:
 
     /// Not while it is busy.
     void Close() override;
+    /// Not while it is busy: a tap on Next before the rewards show does nothing.
+    bool AcceptsTaps() const override { return !isBusy && Panel::AcceptsTaps(); }
     void Deactive() override;
     void OnBack() override { Home(); }
 
@@ -34,8 +36,8 @@ protected:
     /// For a screen with buttons of its own.
     void AddMultiplierButton(Object& card);
 
-    /// Once the screen is no longer busy: pays, runs `OnRewarded`, lets an interstitial show, closes and runs `next`.
-    /// Only the first call counts.
+    /// Unless the screen is busy: pays, runs `OnRewarded`, lets an interstitial show, closes and runs `next`. Only the
+    /// first call counts.
     void Leave(const std::string& trackedAs, Action next);
     /// The multiplier on offer, or none for no offer.
     virtual Task<std::optional<int>> ChooseMultiplier();
@@ -66,10 +68,8 @@ private:
     void AddStars(Object& card);
     void OnBannerEvent(int star);
     Task<> OfferMultiplier();
-    Task<> LeaveWhenFree(std::string trackedAs, Action next);
     Task<> GrantReward(Action next);
 
-    bool isLeaving = false;
     int totalStar = 0;
     std::vector<Ref<Object>> starObjs;
     std::vector<Ref<Engine::ParticleSystem>> starPSs;

@@ -111,6 +111,6 @@ void GalleryRewardPanel::Deactive() {
     Service::PlayerDataService::Save();
 }
 
-void GiftBox::Register() {
+void Screens::Gift::Register() {
     UI::RegisterScreen<GalleryRewardPanel>(UI::Key::GalleryRewardPanel);
 }

@@ -37,6 +37,6 @@ private:
     bool isBusy = true;
 };
 
-namespace GiftBox {
+namespace Screens::Gift {
 void Register();
 }

@@ -28,7 +28,7 @@ Task<> LoadHomePanel::Load() {
     ++loadHomeCount;
 }
 
-void HomeScreen::Register() {
+void Screens::Home::Register() {
     UI::RegisterScreen<HomePanel>(UI::Key::HomePanel);
     Scenes::Place(SceneKey::MENU, "LoadHomePanel", [](Object& root) { root.Add<LoadHomePanel>(); });
 }

@@ -14,6 +14,6 @@ private:
     Task<> Load();
 };
 
-namespace HomeScreen {
+namespace Screens::Home {
 void Register();
 }

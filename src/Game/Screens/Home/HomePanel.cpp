@@ -99,6 +99,12 @@ void LevelView::OnEnable() {
         isPastTheLast ? "Random Level" : "Level " + ScriptExtension::ConvertToLevelFormat(level, Figures));
 }
 
+void HomePanel::ShowProgress() {
+    // Each part reads the progress when it is enabled.
+    Root().SetActive(false);
+    Root().SetActive(true);
+}
+
 void HomePanel::AddButton(Side side, int order, std::string name, Engine::Template build) {
     ButtonsOf(side)[{order, std::move(name)}] = std::move(build);
 }

@@ -28,6 +28,9 @@ public:
     void SetUp() { Show(); }
     void Layout();
     void Play();
+    /// Reads the saved progress again, after it has changed under the open screen: the level on Play, and which
+    /// buttons are unlocked.
+    void ShowProgress();
     void PostInit() override { Instance = this; }
 
 private:

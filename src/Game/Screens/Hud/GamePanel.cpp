@@ -20,7 +20,7 @@
 #include "Game/Screens/Hud/ScreenKeys.h"
 #include "Game/Screens/Level/PausePanel.h"
 #include "Game/Screens/Level/ScreenKeys.h"
-#include "Game/Store/PurchaseButton.h"
+#include "Game/Store/ProductButton.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 
@@ -104,7 +104,7 @@ void GamePanel::LayOutRemoveAds(Object& screen) {
                             .At(Anchor::TopLeft, {PauseAt.x, OfferAt.y})
                             .Hidden();
     removeAdBtn = button.OnClick(this, [] { EventBuilder::Create(TrackingEventKey::RemoveAdInGame_Click).Push(); });
-    auto& purchase = button.Add<IAP::PurchaseButton>();
+    auto& purchase = button.Add<IAP::ProductButton>();
     purchase.productId = "RemoveAds";
     purchase.onPurchaseComplete.Add(this, [this](const std::string&, const std::string&) {
         EventBuilder::Create(TrackingEventKey::RemoveAdInGame_Success).Push();
@@ -187,7 +187,7 @@ void GamePanel::HideOffers() {
     }
 }
 
-void Hud::Register() {
+void Screens::Hud::Register() {
     using enum EGameAction;
     UI::RegisterScreen<GamePanel>(UI::Key::GamePanel, HudParts{.actions = {Undo, Unscrew, Hammer, Replay, SkipLevel}});
     GameStageView::RegisterFinishIcon();

@@ -56,6 +56,6 @@ private:
     Ref<Object> moreTimeBtn;
 };
 
-namespace Hud {
+namespace Screens::Hud {
 void Register();
 }

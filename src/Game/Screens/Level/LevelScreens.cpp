@@ -13,7 +13,7 @@
 #include "Game/Screens/Level/ScreenKeys.h"
 #include "Game/Screens/Level/TimeOfferPanel.h"
 
-void LevelScreens::Register() {
+void Screens::Level::Register() {
     using Look::Tone;
     using UI::RegisterScreen;
     using Face = RoundNotice::Face;

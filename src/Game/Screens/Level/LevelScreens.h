@@ -1,6 +1,6 @@
 #pragma once
 
 /// The screens before, within and after a level that every mode shares.
-namespace LevelScreens {
+namespace Screens::Level {
 void Register();
 }

@@ -7,6 +7,7 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Boosters/BoosterOffer.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Screens/Level/ObjectHelp.h"
 
 namespace {
@@ -24,7 +25,7 @@ void ObjectStuckPanel::SetUp(EBooster offered, EResource resource, Action whenPu
     booster = offered;
     onPurchased = std::move(whenPurchased);
     onDeclided = std::move(whenDeclided);
-    Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    pause = Game::LevelPause::Hold();
     Game::OfferBooster(*payments, booster, resource, true, std::bind_front(&ObjectStuckPanel::OnPurchased, this),
                        OnFailed);
     Show();
@@ -58,7 +59,7 @@ void ObjectStuckPanel::Answer(Action answer) {
 
     Panel::Close();
     // Resumed first, so that an answer which ends the round leaves it paused.
-    Messenger::Broadcast<EventKey::OnGamePaused>(false);
+    pause.Release();
     Engine::Guarded([&] { Invoke(answer); });
     Service::PlayerDataService::Save();
 }

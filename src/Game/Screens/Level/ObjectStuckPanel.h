@@ -31,4 +31,5 @@ private:
     Ref<Engine::Image> iconImg;
     Ref<Engine::Label> descriptionText;
     Ref<Game::PaymentRow> payments;
+    ScopeGuard pause;
 };

@@ -6,6 +6,7 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Look/Look.h"
 #include "Game/Puzzle/Flow/Controller.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Sales/FlashSalePlaceHolder.h"
 #include "Game/Screens/Hud/GamePanel.h"
 #include "Game/Screens/Level/ReplayLevelBoosterButton.h"
@@ -21,7 +22,7 @@ void PauseStateHandler::OnDisable() {
 }
 
 void PausePanel::SetUp() {
-    Messenger::Broadcast<EventKey::OnGamePaused>(true);
+    pause = Game::LevelPause::Hold();
     ShowHudActions(false);
     Show();
 }
@@ -59,5 +60,5 @@ void PausePanel::Home() {
 void PausePanel::Deactive() {
     ShowHudActions(true);
     Panel::Deactive();
-    Messenger::Broadcast<EventKey::OnGamePaused>(false);
+    pause.Release();
 }

@@ -25,4 +25,6 @@ public:
 private:
     /// The HUD's buttons below the board would peek out around the offer strip that stands in their place.
     static void ShowHudActions(bool shown);
+
+    ScopeGuard pause;
 };

@@ -95,7 +95,7 @@ void SettingButtonListenner::Select() {
     UI::PanelManager::Open<SettingPanel>(UI::Key::SettingPanel).Forget();
 }
 
-void SettingScreen::Register() {
+void Screens::Settings::Register() {
     constexpr int Last = 100;
     UI::RegisterScreen<SettingPanel>(UI::Key::SettingPanel);
     HomePanel::AddButton(HomePanel::Side::Bottom, Last, "Settings", [](Object& bar) {

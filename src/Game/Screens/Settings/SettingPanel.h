@@ -40,6 +40,6 @@ public:
     void OnCreate() override;
 };
 
-namespace SettingScreen {
+namespace Screens::Settings {
 void Register();
 }

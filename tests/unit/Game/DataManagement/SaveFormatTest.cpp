@@ -118,14 +118,13 @@ struct Damaged {
 };
 
 TEST_F(SaveFormat, ADamagedRecordIsReadEntryByEntryAndKeptAside) {
-    constexpr auto FreshProperties = R"({"IntValues":{},"FloatValues":{},"StringValues":{}})";
     const std::vector<Damaged> cases = {
         {"ResourceData", "{", EKept::Whole, R"({"resouces":{}})"},
         {"ResourceData", "[]", EKept::Whole, R"({"resouces":{}})"},
         {"ResourceData", "null", EKept::Whole, R"({"resouces":{}})"},
-        {"ResourceData", R"({"resouces":[]})", EKept::Whole, R"({"resouces":{}})"},
-        {"ResourceData", R"({"resouces":null})", EKept::Whole, R"({"resouces":{}})"},
-        {"PlayData", R"({"data":null})", EKept::Whole, R"({"data":{}})"},
+        {"ResourceData", R"({"resouces":[]})", EKept::Part, R"({"resouces":{}})"},
+        {"ResourceData", R"({"resouces":null})", EKept::Part, R"({"resouces":{}})"},
+        {"PlayData", R"({"data":null})", EKept::Part, R"({"data":{}})"},
         {"ResourceData", R"({"resouces":{"3":7,"Coin":-4,"Life":2147483647}})", EKept::Nothing,
          R"({"resouces":{"Ticket":7,"Coin":0,"Life":2147483647}})"},
         {"ResourceData", R"({"resouces":{"Coin":5,"Gem":"x","Ticket":3}})", EKept::Part,
@@ -141,11 +140,31 @@ TEST_F(SaveFormat, ADamagedRecordIsReadEntryByEntryAndKeptAside) {
          EKept::Part, R"({"IntValues":{"ChainOfferStreak":1000000,"AD_x":0},"FloatValues":{},"StringValues":{}})"},
         {"PropertyData", R"({"IntValues":{"a":1},"StringValues":{"s":5}})", EKept::Part,
          R"({"IntValues":{"a":1},"FloatValues":{},"StringValues":{}})"},
-        {"PropertyData", R"({"IntValues":5})", EKept::Whole, FreshProperties},
+        {"PropertyData", R"({"IntValues":5,"StringValues":{"s":"t"}})", EKept::Part,
+         R"({"IntValues":{},"FloatValues":{},"StringValues":{"s":"t"}})"},
         {"PlayData", R"({"data":{"Normal":{"level":"12"},"HighIQ":{"level":-5,"maxTier":2147483647},"Nope":{}}})",
          EKept::Part,
-         R"({"data":{"HighIQ":{"level":0,"subLevel":0,"maxTier":1000000,"currentTier":0,"unclaimedRewards":[]}}})"},
-        {"ProgressData", R"({"winStreak":2147483647,"PurchasedProducts":["a",5,"b"]})", EKept::Part,
+         R"({"data":{"Normal":{"level":0,"subLevel":0,"maxTier":0,"currentTier":0,"unclaimedRewards":[]},)"
+         R"("HighIQ":{"level":0,"subLevel":0,"maxTier":1000000,"currentTier":0,"unclaimedRewards":[]}}})"},
+        // A member that cannot be read keeps its default, and the members beside it their values.
+        {"PlayData", R"({"data":{"Normal":{"level":NaN,"subLevel":2,"maxTier":3,"unclaimedRewards":null}}})",
+         EKept::Part,
+         R"({"data":{"Normal":{"level":0,"subLevel":2,"maxTier":3,"currentTier":0,"unclaimedRewards":[]}}})"},
+        {"DailyGiftData", R"({"streak":[2],"lastDailyGiftClaimed":null,"lastBonusClaimed":"12/23/2026 00:00:00"})",
+         EKept::Part, R"({"streak":0,"lastDailyGiftClaimed":"","lastBonusClaimed":"12/23/2026 00:00:00"})"},
+        {"SaleData", R"({"deals":[{"startDate":{},"expireDate":"2026-12-02T00:00:00","saleID":null,"saleType":1}]})",
+         EKept::Part,
+         R"({"deals":[{"startDate":"0001-01-01T00:00:00","expireDate":"2026-12-02T00:00:00","saleID":0,)"
+         R"("saleType":1}],"sales":{"saleDatas":[],"sharedDatas":[]}})"},
+        {"NewSeasonMissionData", R"({"index":"2","title":5,"seasons":[{"type":1,"isLocked":"yes"},{"type":"1"}]})",
+         EKept::Part,
+         R"({"seasons":[{"type":1,"isLocked":false,"rewards":[]},{"type":0,"isLocked":false,"rewards":[]}],"createDate":"0001-01-01T00:00:00",)"
+         R"("endDate":"0001-01-01T00:00:00","title":null,"index":-1,"SeasonIndex":0})"},
+        // Null stands for none in what can hold none, and for the empty texts and lists that are stored so.
+        {"DailyChallengeData", R"({"giftProgresses":null,"lastUpdate":null,"dayChallenges":{}})", EKept::Nothing,
+         R"({"giftProgresses":null,"lastUpdate":null,"dayChallenges":{}})"},
+        {"ProgressData", R"({"loseStreak":Infinity,"winStreak":2147483647,"PurchasedProducts":["a",5,"b"]})",
+         EKept::Part,
          R"({"loseStreak":0,"winStreak":1000000,"loseStreakOfCurrentSession":0,"winStreakOfCurrentSession":0,)"
          R"("totalWinOfDay":0,"totalLoginOfDay":0,"totalRaceOfDay":0,"PurchasedProducts":["a","b"],)"
          R"("AppliedGiftCodes":[],"notificationIds":[],"TotalPurchase":2})"},

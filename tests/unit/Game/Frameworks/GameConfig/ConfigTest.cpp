@@ -133,6 +133,42 @@ TEST_F(Tuning, ANumberOutOfItsRangeGivesWayToTheTablesWhileAPlainReadKeepsWhatRe
     }
 }
 
+TEST_F(Tuning, AKeyHasOneRangeWhereverItIsRead) {
+    ReplaceTables(folder, {{"Config", "Key|Value\nPerTier|5\nMarks|1,2"}});
+    SetConfig("PerTier", "2000000");
+    SetConfig("Marks", "1,2000000");
+    EXPECT_EQ(ConfigValue("PerTier").GetUsableInt(1, ConfigValue::MostCount), 5);
+    EXPECT_EQ(ConfigValue("PerTier").GetUsableInt(1, ConfigValue::MostCount), 5);
+    EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(ConfigValue("PerTier").GetUsableInt(1), 5) << "a second reader takes the first one's range";
+    EXPECT_THAT(ConfigValue("Marks").GetUsableInts(',', 0, ConfigValue::MostCount), ElementsAre(1, 2));
+    EXPECT_THAT(ConfigValue("Marks").GetUsableInts(',', 0), ElementsAre(1, 2));
+    EXPECT_THAT(driver.TakeErrors(),
+                ElementsAre(testing::HasSubstr("\"PerTier\" is read as 1 to 2147483647 here and as 1 to 1000000"),
+                            testing::HasSubstr("\"Marks\" is read as a list")));
+}
+
+TEST_F(Tuning, APackListWhoseFirstNameIsNotTheBasePackGivesWayToTheTables) {
+    std::vector<std::string> lines;
+    Log::SetEnabled(true);
+    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
+    const ScopeGuard quiet([] {
+        Log::SetSink({});
+        Log::SetEnabled(false);
+    });
+    ReplaceTables(folder, {{"Config", "Key|Value\nLevelPackID|Base;Hard"}});
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"Spring", {"Base", "Hard"}},    {"0", {"Base", "Hard"}}, {"", {"Base", "Hard"}},
+        {"Hard;Base", {"Base", "Hard"}}, {"Base", {"Base"}},      {"Base;;Spring", {"Base", "", "Spring"}}};
+    for (const auto& [remote, names] : cases) {
+        SetConfig("LevelPackID", remote);
+        GlobalProperty::Forget();
+        EXPECT_EQ(GlobalProperty::LevelPackID(), names) << remote;
+    }
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("\"LevelPackID\" holds \"Spring\""), testing::_, testing::_,
+                                   testing::HasSubstr("\"Hard;Base\"")));
+}
+
 TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
     const Json document = Json::parse(R"({
         "adConfig": {"coolDownConfigs": [{"level": 10, "cooldown": 60}, {"level": 30, "cooldown": 45}],
@@ -141,14 +177,26 @@ TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
     int updates = 0;
     GameConfigDataHandler::onUpdate.Add(&driver, [&](const Asset<Config>&) { ++updates; });
     const Asset<Config> builtIn = Await(GameConfigDataHandler::GetConfig());
+    std::vector<std::string> lines;
+    Log::SetEnabled(true);
+    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
+    const ScopeGuard quiet([] {
+        Log::SetSink({});
+        Log::SetEnabled(false);
+    });
+    // The game goes on with the configuration it has: each refusal is logged, and none is an error.
     for (const char* path : {"/adConfig", "/gameConfig", "/adConfig/configs", "/adConfig/coolDownConfigs",
                              "/gameConfig/rateConfig/configs"}) {
         GameConfigDataHandler::ApplyData(document.patch({{{"op", "remove"}, {"path", path}}}).dump());
-        EXPECT_THAT(driver.TakeErrors(), testing::SizeIs(1)) << path;
     }
-    GameConfigDataHandler::ApplyData(R"({"adConfig": )" + Deep + "}");
-    EXPECT_THAT(driver.TakeErrors(),
-                ElementsAre(testing::HasSubstr("The remote \"Config\" document: is nested deeper than")));
+    for (const std::string& refused : {R"({"adConfig": )" + Deep + "}", std::string("1e400"),
+                                       std::string(R"({"adConfig": {"configs": [{"key": 0, "value": 1e400}]}})")}) {
+        GameConfigDataHandler::ApplyData(refused);
+    }
+    EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
+    ASSERT_THAT(lines, testing::SizeIs(8));
+    EXPECT_THAT(lines[5], testing::HasSubstr("\"Config\": is nested deeper than"));
+    EXPECT_THAT(lines[6], testing::HasSubstr("\"Config\": holds a number too large to be read, which the game cannot"));
     EXPECT_EQ(Await(GameConfigDataHandler::GetConfig()), builtIn);
 
     GameConfigDataHandler::ApplyData(document.dump());
