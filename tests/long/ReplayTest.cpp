@@ -117,10 +117,16 @@ TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
     counter.Run([&](Drive::Driver&) { counter.notes = Game::Rounds::TotalLevels(mode); });
     ASSERT_GT(counter.notes, 0);
     // Asked for, more seeds for every level, and ten times as many for one that draws, each at the other pace from
-    // the last. None of them is one of the two that every run takes.
+    // the last. None of them is one of the two that every run takes; TORMELK_REPLAY_FROM starts them further on, so
+    // that a run can take seeds that no earlier run took.
     const int moreSeeds = FromEnvironment("TORMELK_REPLAY_SEEDS", 0);
+    const int firstMore = FromEnvironment("TORMELK_REPLAY_FROM", 0);
     constexpr int FirstOtherSeed = 1'000'000;
     constexpr int OtherSeedsPerLevel = 1000;
+    if (firstMore < 0 || firstMore + moreSeeds * 10 > OtherSeedsPerLevel) {
+        FAIL() << "TORMELK_REPLAY_FROM and ten times TORMELK_REPLAY_SEEDS must add up to at most "
+               << OtherSeedsPerLevel;
+    }
     for (int level = share; level < counter.notes; level += Shares) {
         bool draws = false;
         std::vector<std::string> boards;
@@ -145,7 +151,7 @@ TEST_P(EveryLevel, IsWonAtTwoPacesUnderTwoSeeds) {
         }
         const int more = moreSeeds * (draws ? 10 : 1);
         for (int seed = 0; seed < more; ++seed) {
-            replay(FirstOtherSeed + OtherSeedsPerLevel * level + seed, Levels::PausesSeconds[seed % 2]);
+            replay(FirstOtherSeed + OtherSeedsPerLevel * level + firstMore + seed, Levels::PausesSeconds[seed % 2]);
         }
         if (more > 0) {
             fmt::print("level {} replayed under {} more seeds\n", level + 1, more);

@@ -7,7 +7,7 @@
 #include "Game/Outside/Answer.h"
 #include "Game/Screens/Gift/GiftProgress.h"
 #include "Game/Store/IAPService.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 
 namespace {
 const ConfigValue BreakSeconds("AdBreakTime", "3");
@@ -43,7 +43,7 @@ void AdBreakPanel::Layout() {
     Look::Box(content).Add<ADBreakRewardProgress>().Layout();
     const auto offer = Look::ListRow(content, {Look::Size::CardWidth, 180});
     Look::Icon(offer, "items/no-ads", 130).At(Anchor::Left, {96, 4});
-    IAP::ProductButton::Build(offer, "RemoveAds", {300, 120}).At(Anchor::Right, {-176, 4})->titleText =
+    IAP::PurchaseButton::Build(offer, "RemoveAds", {300, 120}).At(Anchor::Right, {-176, 4})->titleText =
         Look::LeftLabel(offer, "", Text::CardHeading, {400, 80}).At(Anchor::Left, {380, 4});
     continueButton = Look::Button(Look::Box(content, Look::Size::HalfButton), "Continue", "Continue", Look::Tone::Blue,
                                   Look::Size::HalfButton)

@@ -13,7 +13,7 @@
 #include "Game/Look/Look.h"
 #include "Game/Sales/ScreenKeys.h"
 #include "Game/Screens/Common/Notices.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 
 namespace {
 using Look::Tone;
@@ -52,7 +52,7 @@ void OfferSlot::Layout(const ChainOfferEntity& step) {
             .At(Anchor::Bottom, ButtonAt)
             .OnClick(this, &OfferSlot::ClaimFree);
     } else {
-        const auto button = IAP::ProductButton::Build(card, step.iap, ButtonSize).At(Anchor::Bottom, ButtonAt);
+        const auto button = IAP::PurchaseButton::Build(card, step.iap, ButtonSize).At(Anchor::Bottom, ButtonAt);
         Pulse(*button->Root().GetInChildren<UIHandler::UIButton>());
         button->rewards = list;
         button->onPurchaseStarted.Add(this, [this](auto...) { SetCanClaim(false); });

@@ -9,7 +9,7 @@
 #include "Game/Look/Look.h"
 #include "Game/Sales/FlashSaleTrackers.h"
 #include "Game/Store/IAPService.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 
 namespace {
 using DataManagement::EResource;
@@ -31,7 +31,7 @@ std::string MostUsefulBanner() {
 void FlashSale_Timer::Layout(const ShopContent::Offer& offer) {
     const auto plate = Look::Plate(Root().Sized(NativeAdBanner::Size), NativeAdBanner::Size, offer.tone);
     Look::Sway(Look::Icon(plate, offer.picture, 160).At(Anchor::Left, {116, 12}));
-    const auto button = IAP::ProductButton::Build(plate, offer.product, {270, 120}).At(Anchor::Right, {-170, 10});
+    const auto button = IAP::PurchaseButton::Build(plate, offer.product, {270, 120}).At(Anchor::Right, {-170, 10});
     button->titleText = Look::LeftLabel(plate, "", Look::Text::Heading, {390, 66}).At({-50, 54});
     button->descriptionText = timeText = Look::LeftLabel(plate, "", Look::Text::Small, {390, 86}).At({-50, -22});
     button->onPurchaseComplete.Add(this, [this](auto...) { Root().SetActive(false); });

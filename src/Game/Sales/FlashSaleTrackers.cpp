@@ -4,7 +4,7 @@
 #include "Game/Frameworks/Observer/Messenger.h"
 #include "Game/Frameworks/UIHandler/Panel.h"
 #include "Game/Frameworks/Utilities/Utility.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 #include "Game/Trackers/EventBuilder.h"
 
 namespace Tracking {
@@ -15,7 +15,7 @@ std::string LevelsWon() {
 }
 
 void ReportPurchases(Object& banner, const std::function<void(const char* action)>& send) {
-    IAP::ProductButton& button = *banner.GetInChildren<IAP::ProductButton>();
+    IAP::PurchaseButton& button = *banner.GetInChildren<IAP::PurchaseButton>();
     button.onPurchaseStarted.Add([send](const std::string&, const std::string&) { send("ClickBuy"); });
     button.onPurchaseComplete.Add([send](const std::string&, const std::string&) { send("BuySuccess"); });
 }

@@ -12,8 +12,8 @@
 #include "Game/Puzzle/Flow/LevelPause.h"
 #include "Game/Sales/SalePanels.h"
 #include "Game/Sales/ScreenKeys.h"
-#include "Game/Store/ProductButton.h"
 #include "Game/Store/ProductCards.h"
+#include "Game/Store/PurchaseButton.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 
@@ -23,7 +23,7 @@ void SaleBanner::LayOutCard(const ShopContent::Offer& offer) {
     Root().Sized(Root().Children().front()->Size());
     AddClock(Anchor::TopRight, {-150, -4}, 220, Root());
 
-    purchaseBtn = Root().GetInChildren<IAP::ProductButton>();
+    purchaseBtn = Root().GetInChildren<IAP::PurchaseButton>();
     purchaseBtn->onPurchaseCreated.Add(this, [this](const std::string&) {
         EventBuilder::Create(TrackingEventKey::TrackSale_Open)
             .Add("saleID", EnumName(saleID))

@@ -5,7 +5,7 @@
 #include "Game/Store/ShopContent.h"
 
 namespace IAP {
-class ProductButton;
+class PurchaseButton;
 }
 
 /// One offer in a pack banner. When its sale is a timed deal, it counts that down and stops selling at the end.
@@ -27,7 +27,7 @@ private:
     void Track(const char* eventName, const std::string& product, const std::string& storeId) const;
     Task<> OpenSalePanel();
 
-    Ref<IAP::ProductButton> purchaseBtn;
+    Ref<IAP::PurchaseButton> purchaseBtn;
     Ref<Object> clock;
     Ref<Engine::Label> timeText;
     Timer ticking{*this};

@@ -4,8 +4,8 @@
 #include "Game/Sales/EventTimeEndView.h"
 #include "Game/Sales/FlashSaleTrackers.h"
 #include "Game/Sales/SalePackBanner.h"
-#include "Game/Store/ProductButton.h"
 #include "Game/Store/ProductCards.h"
+#include "Game/Store/PurchaseButton.h"
 
 void OfferPanel::LayOutFrame(std::string_view title, Look::Tone tone) {
     constexpr float OfferGap = 56;
@@ -42,5 +42,5 @@ void HomeSalePanel::Layout(const Content& content) {
 void SpringSalePanel::Layout(ESaleID bannerID) {
     LayOutFrame("Spring Sale", Look::Tone::Green);
     ProductCards::Bundle(*offers, SalePlan::Shared().banners.at(bannerID));
-    offers->GetInChildren<IAP::ProductButton>()->onPurchaseComplete.Add(this, [this](auto...) { Close(); });
+    offers->GetInChildren<IAP::PurchaseButton>()->onPurchaseComplete.Add(this, [this](auto...) { Close(); });
 }

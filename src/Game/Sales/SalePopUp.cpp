@@ -4,8 +4,8 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Game/Puzzle/Flow/TimeHandler.h"
 #include "Game/Sales/SalePlan.h"
-#include "Game/Store/ProductButton.h"
 #include "Game/Store/ProductCards.h"
+#include "Game/Store/PurchaseButton.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 #include "Platform/Text.h"
@@ -59,7 +59,7 @@ bool SalePopUp::SetPack(Object& holder, const std::vector<std::string>& packIds)
 void SalePopUp::OnCreate() {
     const std::string name = Split(Root().name, '_').back();
     EventBuilder::Create(TrackingEventKey::STARTSALE_SHOW, name).Push();
-    IAP::ProductButton& button = *Root().GetInChildren<IAP::ProductButton>();
+    IAP::PurchaseButton& button = *Root().GetInChildren<IAP::PurchaseButton>();
     button.onPurchaseStarted.Add(this, [this, name](auto...) {
         frozen.Release();
         frozen = Game::TimeHandler::Freeze();

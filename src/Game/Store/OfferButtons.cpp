@@ -7,7 +7,7 @@
 #include "Game/Frameworks/UIHandler/PanelManager.h"
 #include "Game/Store/Catalogue.h"
 #include "Game/Store/IAPService.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 #include "Game/Store/RemoveAdOfferPanel.h"
 #include "Game/Store/ScreenKeys.h"
 #include "Game/Trackers/EventBuilder.h"
@@ -69,7 +69,7 @@ Look::ButtonWidget RemoveAdButton::Build(Object& parent) {
         Look::IconButton(parent, "RemoveNativeAds", "items/no-ads", Look::Tone::Violet, Look::Size::Target);
     auto& button = widget.Add<RemoveAdButton>();
     widget.OnClick(&button, [] { EventBuilder::Create(TrackingEventKey::RemoveAdNative_Click).Push(); });
-    auto& purchase = widget.Add<IAP::ProductButton>();
+    auto& purchase = widget.Add<IAP::PurchaseButton>();
     purchase.productId = "RemoveAds";
     purchase.onPurchaseComplete.Add(
         &button, [](auto&&...) { EventBuilder::Create(TrackingEventKey::RemoveAdNative_Success).Push(); });

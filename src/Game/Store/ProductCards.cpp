@@ -6,7 +6,7 @@
 #include "Game/Economy/RewardHandler.h"
 #include "Game/Economy/RewardPoolHandler.h"
 #include "Game/Store/IAPRewardListenner.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 
 namespace ProductCards {
 namespace {
@@ -27,7 +27,7 @@ EResource MainResource(const std::string& product) {
 /// Puts "Active" in the place of a button while there is no point in buying its product again.
 class ActiveMark final : public Component {
 public:
-    explicit ActiveMark(IAP::ProductButton& purchase) : button(purchase) {}
+    explicit ActiveMark(IAP::PurchaseButton& purchase) : button(purchase) {}
 
     void Layout() { mark = Look::Tag(Root(), "Active", Look::Tone::Teal, 260).Hidden(); }
 
@@ -49,7 +49,7 @@ private:
         button->priceText->Root().GetInParents<UIHandler::UIButton>()->Root().SetActive(!isActive);
     }
 
-    Ref<IAP::ProductButton> button;
+    Ref<IAP::PurchaseButton> button;
     Ref<Object> mark;
 };
 
@@ -83,7 +83,7 @@ void Pack(Object& parent, const ShopContent::Offer& offer) {
     const auto card = Look::ListRow(parent, PackSize).Named(offer.product);
     const auto stage = Look::Plate(card, {PackSize.x - 32, 236}, offer.tone).At(Anchor::Top, {0, -134});
     Showcase(stage, offer.picture, 220, Anchor::Centre, {0, 8});
-    const auto button = IAP::ProductButton::Build(card, offer.product, {288, 116}).At(Anchor::Bottom, {0, 80});
+    const auto button = IAP::PurchaseButton::Build(card, offer.product, {288, 116}).At(Anchor::Bottom, {0, 80});
     button->titleText = Look::Label(card, "", Text::CardHeading, {290, 64}).At(Anchor::Bottom, {0, 170});
     if (!offer.tag.empty()) {
         Look::Tag(card, offer.tag, Look::Tone::Red, 240).At(Anchor::Top, {0, -16});
@@ -93,7 +93,8 @@ void Pack(Object& parent, const ShopContent::Offer& offer) {
 void Bundle(Object& parent, const ShopContent::Offer& offer) {
     const auto card = Look::Plate(parent, BundleSize, offer.tone).Named(offer.product);
     Showcase(card, offer.picture, 250, Anchor::TopLeft, {165, -136});
-    const auto button = IAP::ProductButton::Build(card, offer.product, {300, 120}).At(Anchor::BottomRight, {-182, 104});
+    const auto button =
+        IAP::PurchaseButton::Build(card, offer.product, {300, 120}).At(Anchor::BottomRight, {-182, 104});
     button.Add<ActiveMark>(*button).Layout();
     button->rewards = RewardPoolHandler::Build(card, {.width = 650, .slotWidth = 130, .wraps = false})
                           .At(Anchor::TopRight, {-357, -130});

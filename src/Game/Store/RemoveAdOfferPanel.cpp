@@ -1,6 +1,6 @@
 #include "Game/Store/RemoveAdOfferPanel.h"
 
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 
 void RemoveAdOfferPanel::Layout() {
     const auto card = Look::PopUp(*this, "No Ads");
@@ -12,5 +12,5 @@ void RemoveAdOfferPanel::Layout() {
         Look::Icon(line, "icons/check", 70);
         Look::LeftLabel(line, promise, Look::Text::CardBody, {560, 70});
     }
-    IAP::ProductButton::Build(card, "RemoveAds")->onPurchaseComplete.Add(this, [this](auto...) { Close(); });
+    IAP::PurchaseButton::Build(card, "RemoveAds")->onPurchaseComplete.Add(this, [this](auto...) { Close(); });
 }

@@ -6,7 +6,7 @@
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
 #include "Game/Store/IAPService.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -109,7 +109,7 @@ TEST(Purchase, PaysGoodsAndBonusBeforeItsScreensAndReportsWithoutTheReceipt) {
 TEST(Purchase, OnSaleShowsItsBadgeAndFormerPriceCutToCents) {
     Phone().Run([](Driver& game) {
         OpenShop(game);
-        const auto button = IAP::ProductButton::Build(Scenes::Active(), "Boosters2");
+        const auto button = IAP::PurchaseButton::Build(Scenes::Active(), "Boosters2");
         button->originPriceText = Look::Label(button, "", Look::Text::Body);
         button->saleRateBanner = SaleRateBanner::Build(button);
         for (const auto& [product, former] :

@@ -11,7 +11,7 @@
 #include "Game/Live/Passes/ScreenKeys.h"
 #include "Game/Live/Passes/SeasonViews.h"
 #include "Game/Store/OfferButtons.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 
 using Look::Text;
 using Look::Tone;
@@ -140,7 +140,7 @@ void PassOfferPanel::Layout(const Pass* pass, std::string_view name) {
     Look::Label(card, "Climb both tracks and win all this:", Text::CardBody);
     RewardPoolHandler::Build(card, {.slotWidth = 150})->SetUp(pass->TotalRewards());
     SeasonPassOfferView::Build(card, *pass, Look::Size::Button.x);
-    IAP::ProductButton::Build(card, pass->product)->onPurchaseComplete.Add(this, [this](auto...) { Close(); });
+    IAP::PurchaseButton::Build(card, pass->product)->onPurchaseComplete.Add(this, [this](auto...) { Close(); });
 }
 
 void SeasonPassOfferPanel::Layout() {

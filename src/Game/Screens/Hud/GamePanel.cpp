@@ -20,7 +20,7 @@
 #include "Game/Screens/Hud/ScreenKeys.h"
 #include "Game/Screens/Level/PausePanel.h"
 #include "Game/Screens/Level/ScreenKeys.h"
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 #include "Game/Trackers/EventBuilder.h"
 #include "Game/Trackers/TrackingEventKey.h"
 
@@ -104,7 +104,7 @@ void GamePanel::LayOutRemoveAds(Object& screen) {
                             .At(Anchor::TopLeft, {PauseAt.x, OfferAt.y})
                             .Hidden();
     removeAdBtn = button.OnClick(this, [] { EventBuilder::Create(TrackingEventKey::RemoveAdInGame_Click).Push(); });
-    auto& purchase = button.Add<IAP::ProductButton>();
+    auto& purchase = button.Add<IAP::PurchaseButton>();
     purchase.productId = "RemoveAds";
     purchase.onPurchaseComplete.Add(this, [this](const std::string&, const std::string&) {
         EventBuilder::Create(TrackingEventKey::RemoveAdInGame_Success).Push();

@@ -1,4 +1,4 @@
-#include "Game/Store/ProductButton.h"
+#include "Game/Store/PurchaseButton.h"
 
 #include "Game/Database/DatabaseService.h"
 #include "Game/Economy/RewardHandler.h"
@@ -35,19 +35,19 @@ Look::Widget<SaleRateBanner> SaleRateBanner::Build(Object& parent) {
 
 namespace IAP {
 
-Look::Widget<ProductButton> ProductButton::Build(Object& parent, std::string product, Vec2 size) {
+Look::Widget<PurchaseButton> PurchaseButton::Build(Object& parent, std::string product, Vec2 size) {
     const auto holder = Look::Box(parent, size);
-    auto& purchase = holder.Add<ProductButton>();
+    auto& purchase = holder.Add<PurchaseButton>();
     purchase.priceText = Look::Button(holder, "Buy" + product, "Buy", Look::Tone::Green, size).label;
     purchase.productId = std::move(product);
     return Look::Widget(purchase);
 }
 
-std::string ProductButton::GetID() const {
+std::string PurchaseButton::GetID() const {
     return Row() ? Row()->productIDs.Get() : "";
 }
 
-void ProductButton::PurchaseProduct() {
+void PurchaseButton::PurchaseProduct() {
     if (Time::Now() - clickTime < SecondsBetweenClicks || !IsEnabled()) {
         return;
     }
@@ -67,13 +67,13 @@ void ProductButton::PurchaseProduct() {
     WatchHandOver(IAPService::Default().InitiatePurchase(succeeded, failed, productId, GetID())).Forget();
 }
 
-Task<> ProductButton::WatchHandOver(Task<bool> handOver) {
+Task<> PurchaseButton::WatchHandOver(Task<bool> handOver) {
     if (!co_await handOver) {
         onPurchaseAbandoned();
     }
 }
 
-void ProductButton::UpdateText() {
+void PurchaseButton::UpdateText() {
     if (const IAPProductEntity* row = Row()) {
         ShowGoods(*row);
         if (const std::optional<Product> product = IAPService::Default().GetProduct(productId, GetID())) {
@@ -82,27 +82,27 @@ void ProductButton::UpdateText() {
     }
 }
 
-void ProductButton::OnStart() {
+void PurchaseButton::OnStart() {
     if (buttonType == ButtonType::Purchase) {
         if (!IAPService::Default().HasProductInCatalog(GetID())) {
             return;
         }
-        Root().GetInChildren<UIHandler::UIButton>()->AddListenner(this, &ProductButton::PurchaseProduct);
+        Root().GetInChildren<UIHandler::UIButton>()->AddListenner(this, &PurchaseButton::PurchaseProduct);
     }
     onPurchaseCreated(GetID());
 }
 
-void ProductButton::OnEnable() {
+void PurchaseButton::OnEnable() {
     if (buttonType == ButtonType::Purchase) {
         UpdateText();
     }
 }
 
-const IAPProductEntity* ProductButton::Row() const {
+const IAPProductEntity* PurchaseButton::Row() const {
     return Service::DatabaseService::IAPProductTable().Get(productId);
 }
 
-void ProductButton::ShowGoods(const IAPProductEntity& row) {
+void PurchaseButton::ShowGoods(const IAPProductEntity& row) {
     SetText(titleText, row.title);
     SetText(descriptionText, row.description);
     if (rewards && !row.rewards.empty()) {
@@ -111,7 +111,7 @@ void ProductButton::ShowGoods(const IAPProductEntity& row) {
     }
 }
 
-void ProductButton::ShowPrices(const IAPProductEntity& row, const Product& product) {
+void PurchaseButton::ShowPrices(const IAPProductEntity& row, const Product& product) {
     SetText(priceText, product.localizedPriceString + product.isoCurrencyCode);
     if (saleRateBanner) {
         saleRateBanner->SetRate(row.saleRate);

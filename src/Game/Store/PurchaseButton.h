@@ -23,12 +23,12 @@ namespace IAP {
 struct Product;
 
 /// Shows one store product and buys it, through the first button on or below its object. It grants nothing.
-class ProductButton final : public Component {
+class PurchaseButton final : public Component {
 public:
     enum class ButtonType { Purchase, Restore };
 
     /// A green button with the price on it, named "Buy" and the product's key.
-    static Look::Widget<ProductButton> Build(Object& parent, std::string product, Vec2 size = Look::Size::Button);
+    static Look::Widget<PurchaseButton> Build(Object& parent, std::string product, Vec2 size = Look::Size::Button);
 
     std::string productId;  ///< The game's key. A new one shows when this is next enabled.
     ButtonType buttonType = ButtonType::Purchase;
