@@ -75,6 +75,28 @@ TEST(Notices, ANoticeOverThePauseScreenLeavesTheLevelPaused) {
     });
 }
 
+/// The offer to go on after the time has run out counts its seconds only while no notice is up over it, so a player
+/// who reads one does not lose the offer meanwhile.
+TEST(Notices, TheOfferToGoOnWaitsWhileANoticeIsRead) {
+    Phone().Run([](Driver& game) {
+        EnterLevel(game, 3);
+        SetTimeLeft(0);
+        game.UntilScreen("TimeOfferPanel");
+        {
+            const FullDisk full;
+            Platform::Prefs().SetInt("DiskProbe", game.FrameCount());
+            game.UntilScreen("MessagePanel");
+            game.Wait(12);
+            EXPECT_THAT(game.Screens(), testing::Contains("TimeOfferPanel"));
+            game.Tap("OK");
+            game.UntilScreenGone("MessagePanel");
+        }
+        EXPECT_THAT(game.Screens(), ElementsAre("TimeOfferPanel"));
+        game.UntilScreen("LosePanel", 12);
+        EXPECT_THAT(game.TakeErrors(), ElementsAre("preferences: disk I/O error"));
+    });
+}
+
 /// A notice is drawn over every other screen, also one that opens after it, such as the HUD of a level that starts
 /// while it waits to be read: nothing of that screen shows through, and the notice takes the taps.
 TEST(Notices, ANoticeIsDrawnOverTheScreensThatOpenAfterIt) {

@@ -61,4 +61,8 @@ ScopeGuard Hold() {
     return ScopeGuard(Release);
 }
 
+bool IsHeld() {
+    return Current().count > 0;
+}
+
 }  // namespace Game::LevelPause

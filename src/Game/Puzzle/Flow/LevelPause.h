@@ -10,4 +10,7 @@ namespace Game::LevelPause {
 
 ScopeGuard Hold();
 
+/// Whether something holds the level now; what counts down over a level, such as an offer, stands as long.
+bool IsHeld();
+
 }  // namespace Game::LevelPause

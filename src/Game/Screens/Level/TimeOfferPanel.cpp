@@ -7,6 +7,7 @@
 #include "Game/Economy/ShopPanel.h"
 #include "Game/Frameworks/GameConfig/ConfigValue.h"
 #include "Game/Look/Look.h"
+#include "Game/Puzzle/Flow/LevelPause.h"
 
 using DataManagement::EResource;
 
@@ -43,7 +44,7 @@ void TimeOfferPanel::Layout() {
 Task<> TimeOfferPanel::RunTimer(int timer) {
     int shownSecond = 0;
     for (auto remaining = static_cast<float>(timer); remaining > 0;) {
-        if (isTimerActivated) {
+        if (isTimerActivated && !Game::LevelPause::IsHeld()) {
             remaining -= Time::Delta();
             timeProgress->fillAmount = Engine::Clamp01(remaining / static_cast<float>(timer));
             if (std::exchange(shownSecond, static_cast<int>(remaining)) != static_cast<int>(remaining)) {
