@@ -98,7 +98,7 @@ TEST(Notices, TheOfferToGoOnWaitsWhileANoticeIsRead) {
 }
 
 /// A notice is drawn over every other screen, also one that opens after it, such as the HUD of a level that starts
-/// while it waits to be read: nothing of that screen shows through, and the notice takes the taps.
+/// while it waits to be read: nothing of that screen shows through, and the notice takes the taps and the back key.
 TEST(Notices, ANoticeIsDrawnOverTheScreensThatOpenAfterIt) {
     Phone().Run([](Driver& game) {
         StartAtLevel(game, 3);
@@ -109,7 +109,7 @@ TEST(Notices, ANoticeIsDrawnOverTheScreensThatOpenAfterIt) {
         EXPECT_TRUE(game.Shows("Something to read"));
         EXPECT_FALSE(game.Shows("Keep It Free"));
         EXPECT_FALSE(game.FindButton("Continue"));
-        game.Tap("OK");
+        game.Back();
         game.UntilScreenGone("MessagePanel");
         EXPECT_TRUE(game.Shows("Keep It Free"));
     });

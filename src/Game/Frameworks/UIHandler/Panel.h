@@ -43,6 +43,9 @@ public:
     bool IsHiding() const { return isHiding; }
     /// Whether its buttons answer a finger that comes down now: not while it opens. A screen may hold them longer.
     virtual bool AcceptsTaps() const;
+    /// Whether it stands in front of every screen until it is dealt with, so that the back key reaches it before a
+    /// screen that opened after it.
+    virtual bool IsInFront() const { return false; }
     void Destroy() { Root().Destroy(); }
     Engine::Animator* Animation() const { return Root().Get<Engine::Animator>(); }
     void ClearCloseTrigger();

@@ -97,9 +97,13 @@ void PanelManager::OnBack() {
     // An overlay that takes the taps, such as the curtain or an advertisement, takes the back key too.
     const Engine::PointerHandler* front = Engine::Input::HandlerAt(Root().Position());
     const bool isCovered = front && !front->Root().GetInParents<PanelManager>();
+    // The last screen shown takes the key, unless one that stands in front of all, such as a notice that waits to be
+    // read, is up under it.
     const std::vector<Panel*> shown = Stack();
-    if (canBack && !isCovered && !shown.empty() && !shown.back()->IsHiding()) {
-        shown.back()->OnBack();
+    const auto inFront = std::ranges::find_if(shown.rbegin(), shown.rend(), &Panel::IsInFront);
+    Panel* const target = inFront != shown.rend() ? *inFront : shown.empty() ? nullptr : shown.back();
+    if (canBack && !isCovered && target && !target->IsHiding()) {
+        target->OnBack();
     }
 }
 

@@ -43,6 +43,7 @@ public:
     void SetUp(std::string_view message);
     void Layout();
     void OnBack() override;
+    bool IsInFront() const override { return true; }
 
     /// When the player has read it.
     Action onRead;
