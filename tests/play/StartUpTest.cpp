@@ -9,6 +9,7 @@
 #include "Game/StartUp/FullScreenStateTracker.h"
 #include "Game/StartUp/InternetVerifier.h"
 #include "Platform/Host.h"
+#include "support/CapturedLog.h"
 #include "support/Content.h"
 #include "support/Loopback.h"
 #include "support/Phone.h"
@@ -67,13 +68,9 @@ TEST(StartUp, ARemoteDocumentNestedPastTheLimitIsNamedAndTheTablesValuesHoldFrom
             phone.folder.Write("outside/remote-config.json", deep);
         }
         phone.Run([&](Driver& game) {
-            std::vector<std::string> lines;
             Platform::Prefs().SetInt("EnableLog", 1);
-            Log::SetSink([&](const std::string& line) { lines.push_back(line); });
-            const ScopeGuard quiet([] {
-                Log::SetSink({});
-                Log::SetEnabled(false);
-            });
+            const CapturedLog log;
+            const std::vector<std::string>& lines = log.Lines();
             StartAtLevel(game, 2);
             ShootIfAsked(game, isServed ? "DeepRemoteServed" : "DeepRemoteFile");
             EXPECT_TRUE(IsRemoteReady());

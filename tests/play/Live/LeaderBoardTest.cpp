@@ -5,6 +5,7 @@
 #include "Game/Live/LeaderBoard/LeaderBoardService.h"
 #include "Platform/Host.h"
 #include "Platform/StandIns/StandIns.h"
+#include "support/CapturedLog.h"
 #include "support/Loopback.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -234,8 +235,7 @@ TEST(LeaderBoard, TheThreeRequestsReachAWebServiceAndEachNewScoreIsPublishedOnce
     });
     UseServer(phone, server.Url());
     phone.Run([&](Drive::Driver& game) {
-        Log::SetEnabled(true);
-        Log::SetSink([](const std::string& line) { EXPECT_THAT(line, testing::Not(testing::HasSubstr("secret"))); });
+        const CapturedLog log;
         OpenRankAs(game, "..");
         EXPECT_TRUE(game.Shows("1. ERROR"));
         game.Until([&] { return game.Shows("5. .."); }, "the player's row");
@@ -253,6 +253,7 @@ TEST(LeaderBoard, TheThreeRequestsReachAWebServiceAndEachNewScoreIsPublishedOnce
                     testing::MatchesRegex(fmt::format("POST /lb/secret/add/{0}/30/[0-9]+/%2E%2E\n({1}){{2}}"
                                                       "POST /lb/secret/add/{0}/35/[0-9]+/%2E%2E\n{1}",
                                                       id, read)));
+        EXPECT_THAT(log.Lines(), testing::Each(testing::Not(testing::HasSubstr("secret"))));
     });
 }
 

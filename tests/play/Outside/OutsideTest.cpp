@@ -7,6 +7,7 @@
 #include "Game/Outside/VibrationService.h"
 #include "Game/Puzzle/Flow/ELoseReason.h"
 #include "Game/Puzzle/Flow/LevelSession.h"
+#include "support/CapturedLog.h"
 #include "support/Phone.h"
 #include "support/Player.h"
 #include "support/Screens.h"
@@ -56,13 +57,10 @@ TEST(Consent, ThatIsNotNeededOrFailsEndsTheFlowWithTheRightNotice) {
     };
     Phone().Run([&](Driver& game) {
         StartAtLevel(game, 2);
-        std::string log;
-        Log::SetEnabled(true);
-        Log::SetSink([&log](const std::string& line) { log += line + "\n"; });
-        const ScopeGuard quiet([] { Log::SetEnabled(false); });
+        CapturedLog log;
         for (const auto& [script, notice, requestsTracking] : cases) {
             ScriptOutside(script);
-            log.clear();
+            log.Clear();
             game.TakeEvents();
             const Task<> flow = Service::Get<Service::GDPRService>().ShowDialog();
             game.Wait(1);
@@ -71,7 +69,7 @@ TEST(Consent, ThatIsNotNeededOrFailsEndsTheFlowWithTheRightNotice) {
             for (const char* key : {"OnConsentUpdated", "OnConsentUnavailable"}) {
                 EXPECT_EQ(std::ranges::count(events, key), notice == key ? 1 : 0) << script << " " << key;
             }
-            EXPECT_EQ(log.find("REQUEST ATT") != std::string::npos, requestsTracking) << script;
+            EXPECT_EQ(log.Text().find("REQUEST ATT") != std::string::npos, requestsTracking) << script;
             EXPECT_FALSE(game.FindButton("ConsentAccept")) << script;
         }
     });

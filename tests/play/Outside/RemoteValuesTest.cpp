@@ -1,5 +1,6 @@
 #include "Game/Frameworks/GameConfig/GlobalProperty.h"
 #include "Platform/Host.h"
+#include "support/CapturedLog.h"
 #include "support/Phone.h"
 #include "support/Play.h"
 #include "support/Player.h"
@@ -11,35 +12,20 @@ using Drive::Driver;
 using testing::Contains;
 using testing::HasSubstr;
 
-/// The log of the run, from its start.
-std::vector<std::string>& LogLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-void KeepTheLog() {
-    LogLines().clear();
-    Platform::Prefs().SetInt("EnableLog", 1);
-    Log::SetSink([](const std::string& line) { LogLines().push_back(line); });
-}
-
 TEST(RemoteValues, APackListWithoutTheBasePackFirstLeavesEveryLevelPlayable) {
     for (const char* names : {"Spring", "0", "Hard;Base"}) {
         SCOPED_TRACE(names);
         Phone phone;
         phone.folder.Write("outside/remote-config.json", Json{{"LevelPackID", names}}.dump());
         phone.Run([&](Driver& game) {
-            KeepTheLog();
-            const ScopeGuard quiet([] {
-                Log::SetSink({});
-                Log::SetEnabled(false);
-            });
+            Platform::Prefs().SetInt("EnableLog", 1);
+            const CapturedLog log;
             StartAtLevel(game, 12);
             game.Tap("Play");
             UntilRoundStarts(game);
             EXPECT_EQ(RunningLevel().Session->CurrentLevel, 11);
             EXPECT_THAT(Game::GlobalProperty::LevelPackID(), testing::ElementsAre("Base"));
-            EXPECT_THAT(LogLines(), Contains(HasSubstr(fmt::format("\"LevelPackID\" holds \"{}\"", names))));
+            EXPECT_THAT(log.Lines(), Contains(HasSubstr(fmt::format("\"LevelPackID\" holds \"{}\"", names))));
         });
     }
 }
@@ -50,15 +36,12 @@ TEST(RemoteValues, AConfigDocumentThatDoesNotReadIsLoggedAndNoError) {
         Phone phone;
         phone.folder.Write("outside/remote-config.json", document);
         phone.Run([&](Driver& game) {
-            KeepTheLog();
-            const ScopeGuard quiet([] {
-                Log::SetSink({});
-                Log::SetEnabled(false);
-            });
+            Platform::Prefs().SetInt("EnableLog", 1);
+            const CapturedLog log;
             StartAtLevel(game, 3);
             game.Wait(1);
             EXPECT_TRUE(game.IsOpen("HomePanel"));
-            EXPECT_THAT(LogLines(), Contains(HasSubstr("\"Config\": holds a number too large to be read")));
+            EXPECT_THAT(log.Lines(), Contains(HasSubstr("\"Config\": holds a number too large to be read")));
         });
     }
 }

@@ -7,6 +7,7 @@
 #include "Game/Frameworks/UIHandler/WaitingPanel.h"
 #include "Game/Store/IAPService.h"
 #include "Game/Store/PurchaseButton.h"
+#include "support/CapturedLog.h"
 #include "support/Outside.h"
 #include "support/Phone.h"
 #include "support/Player.h"
@@ -70,10 +71,7 @@ const ScreenCases Screens{
 TEST(Purchase, PaysGoodsAndBonusBeforeItsScreensAndReportsWithoutTheReceipt) {
     Phone().Run([](Driver& game) {
         OpenShop(game);
-        std::string log;
-        Log::SetEnabled(true);
-        Log::SetSink([&log](const std::string& line) { log += line; });
-        const ScopeGuard quiet([] { Log::SetEnabled(false); });
+        const CapturedLog log;
         const int before = Held(EResource::Coin);
         EXPECT_TRUE(game.Shows("$0.99USD"));
         game.Tap("BuyCoins1");
@@ -101,7 +99,7 @@ TEST(Purchase, PaysGoodsAndBonusBeforeItsScreensAndReportsWithoutTheReceipt) {
         EXPECT_EQ(std::ranges::count_if(Journalled("attribution", "event"),
                                         [](const Json& event) { return event.value("verifiable", false); }),
                   1);
-        EXPECT_THAT(log + Engine::ReadFile(Platform::ThisDevice().dataFolder / "outside/journal.jsonl"),
+        EXPECT_THAT(log.Text() + Engine::ReadFile(Platform::ThisDevice().dataFolder / "outside/journal.jsonl"),
                     Not(HasSubstr("purchase-token")));
     });
 }

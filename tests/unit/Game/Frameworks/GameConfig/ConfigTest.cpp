@@ -6,6 +6,7 @@
 #include "Game/Frameworks/GameConfig/SdkConfig.h"
 #include "Game/GameModes/ChallengeModeProgress.h"
 #include "Platform/Host.h"
+#include "support/CapturedLog.h"
 #include "support/Content.h"
 #include "support/Player.h"
 #include "support/Stage.h"
@@ -81,13 +82,8 @@ TEST_F(Tuning, MalformedDocumentsReadAsEmptyAndAreNotKept) {
 }
 
 TEST_F(Tuning, AValueThatWouldStrandThePlayerGivesWayToTheTablesOnceLogged) {
-    std::vector<std::string> lines;
-    Log::SetEnabled(true);
-    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
-    const ScopeGuard quiet([] {
-        Log::SetSink({});
-        Log::SetEnabled(false);
-    });
+    const CapturedLog log;
+    const std::vector<std::string>& lines = log.Lines();
     ReplaceTables(folder, {{"Config", "Key|Value\nTiers|5,9\nPerTier|5"}});
     GlobalProperty::ClearLevelPackConfig();
     SetConfig("LevelPack", "{\"segmentLevels\":");
@@ -149,13 +145,8 @@ TEST_F(Tuning, AKeyHasOneRangeWhereverItIsRead) {
 }
 
 TEST_F(Tuning, APackListWhoseFirstNameIsNotTheBasePackGivesWayToTheTables) {
-    std::vector<std::string> lines;
-    Log::SetEnabled(true);
-    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
-    const ScopeGuard quiet([] {
-        Log::SetSink({});
-        Log::SetEnabled(false);
-    });
+    const CapturedLog log;
+    const std::vector<std::string>& lines = log.Lines();
     ReplaceTables(folder, {{"Config", "Key|Value\nLevelPackID|Base;Hard"}});
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"Spring", {"Base", "Hard"}},    {"0", {"Base", "Hard"}}, {"", {"Base", "Hard"}},
@@ -177,13 +168,8 @@ TEST_F(Tuning, OnlyACompleteRemoteDocumentReplacesTheGameConfiguration) {
     int updates = 0;
     GameConfigDataHandler::onUpdate.Add(&driver, [&](const Asset<Config>&) { ++updates; });
     const Asset<Config> builtIn = Await(GameConfigDataHandler::GetConfig());
-    std::vector<std::string> lines;
-    Log::SetEnabled(true);
-    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
-    const ScopeGuard quiet([] {
-        Log::SetSink({});
-        Log::SetEnabled(false);
-    });
+    const CapturedLog log;
+    const std::vector<std::string>& lines = log.Lines();
     // The game goes on with the configuration it has: each refusal is logged, and none is an error.
     for (const char* path : {"/adConfig", "/gameConfig", "/adConfig/configs", "/adConfig/coolDownConfigs",
                              "/gameConfig/rateConfig/configs"}) {
