@@ -72,13 +72,12 @@ void Backstage::Note(std::string_view service, std::string_view name, Json param
     }
 }
 
-std::optional<Json> Backstage::ReadOwn(const std::string& fileName, const Fits& fits,
-                                       const std::function<void()>& onKeptAside) {
+bool Backstage::Holds(const std::string& fileName) const {
     const std::filesystem::path file = folder / fileName;
     std::error_code error;
     const std::filesystem::file_type kind = std::filesystem::status(file, error).type();
     if (kind == std::filesystem::file_type::not_found) {
-        return std::nullopt;
+        return false;
     }
     // A file in a folder that cannot be searched, a loop of links or a folder in its place: no answer can come.
     if (error || kind != std::filesystem::file_type::regular) {
@@ -88,6 +87,15 @@ std::optional<Json> Backstage::ReadOwn(const std::string& fileName, const Fits& 
     if (!std::ifstream(file, std::ios::binary)) {
         throw std::runtime_error(fmt::format("outside/{} cannot be read: {}", fileName, std::strerror(errno)));
     }
+    return true;
+}
+
+std::optional<Json> Backstage::ReadOwn(const std::string& fileName, const Fits& fits,
+                                       const std::function<void()>& onKeptAside) {
+    if (!Holds(fileName)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path file = folder / fileName;
     try {
         Json content = ReadJsonFile<Json>(file);
         if (content.is_object() && (!fits || fits(content))) {

@@ -38,6 +38,9 @@ public:
     Json Read(const std::string& fileName, const Fits& fits = {}, const std::function<void()>& onKeptAside = {});
     /// Until the file has been written, the one of that name in assets/outside. Reads and throws as `Read` does.
     Json ReadOrSeed(const std::string& fileName, const Fits& fits = {});
+    /// Whether the stand-ins' folder holds a file of that name. Throws, at once, when one is there and cannot be read:
+    /// in a folder that cannot be searched, a loop of links, or something other than a file in its place.
+    bool Holds(const std::string& fileName) const;
     void Write(const std::string& fileName, const Json& content);
 
     /// Throws while the game has not lent its screen.

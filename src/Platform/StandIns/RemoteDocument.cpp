@@ -60,17 +60,17 @@ void RemoteDocument::Fetch(std::function<void(RemoteValues)> onDone) {
     }
     if (address.empty()) {
         backstage.Later([this, onDone] {
-            const std::filesystem::path file = backstage.device.dataFolder / "outside/remote-config.json";
-            std::error_code unreachable;
-            const bool present = std::filesystem::exists(file, unreachable);
-            if (unreachable) {
-                onDone({.error = "The remote configuration cannot be read: " + unreachable.message()});
+            constexpr auto FileName = "remote-config.json";
+            try {
+                if (!backstage.Holds(FileName)) {
+                    onDone({});
+                    return;
+                }
+            } catch (const std::exception& unreachable) {
+                onDone({.error = unreachable.what()});
                 return;
             }
-            if (!present) {
-                onDone({});
-                return;
-            }
+            const std::filesystem::path file = backstage.device.dataFolder / "outside" / FileName;
             onDone(Decode([&] { return ReadJsonText(file); }, file.string()));
         });
         return;
